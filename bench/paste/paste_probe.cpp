@@ -1,7 +1,10 @@
 // Pastes a long text into a box of the real window, clicks the calculator's button and then its clear
 // button, and prints how long each took and how much memory the process held.
 //
-//   paste_probe [SIZE...]     default: 1 16 1w 16w
+//   paste_probe [SIZE...]                    default: 1 16 1w 16w
+//   paste_probe --plain-line-edit [SIZE...]  the yardstick: the same pastes into the toolkit's own line
+//                                            edit, with the box's font, size and alignment and no
+//                                            length limit, then emptied
 //
 // SIZE is a number of Mi characters: ASCII digits or, with "w", full-width digits.
 // Runs on whatever platform Qt picks (QT_QPA_PLATFORM=offscreen, or a display).
@@ -9,10 +12,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -88,6 +93,41 @@ void measure(int mebibytes, bool wide) {
     std::fflush(stdout);
 }
 
+// The toolkit's own line edit, given everything of the revenue box that bears on laying out its text.
+void measure_plain_line_edit(int mebibytes, bool wide) {
+    const QWidget& box = control<app::EditBox>("销售额收入编辑框1");
+    QLineEdit plain;
+    plain.setFont(box.font());
+    plain.setFixedSize(box.size());
+    plain.setAlignment(Qt::AlignCenter);
+    plain.setMaxLength(std::numeric_limits<int>::max());
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&plain)) return;
+    const auto before = memory_mib();
+
+    QGuiApplication::clipboard()->setText(digits(mebibytes, wide));
+    plain.setFocus();
+    auto start = Clock::now();
+    QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
+    plain.repaint();
+    const double paste_ms = ms_since(start);
+    QGuiApplication::clipboard()->clear();
+    const qsizetype held = plain.text().size();
+    const auto pasted = memory_mib();
+
+    start = Clock::now();
+    plain.clear();
+    plain.repaint();
+    const double clear_ms = ms_since(start);
+    const auto cleared = memory_mib();
+
+    std::printf("%2d MiB %s into a plain line edit: %lld chars in it; paste %.0f ms, clear %.0f ms (each with its "
+                "repaint); RSS %.0f MiB before, %.0f pasted, %.0f cleared; peak so far %.0f MiB\n",
+                mebibytes, wide ? "full-width" : "ASCII     ", static_cast<long long>(held), paste_ms, clear_ms,
+                before.first, pasted.first, cleared.first, cleared.second);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,7 +137,16 @@ int main(int argc, char** argv) {
     app::initialise_shell();
     app::load_main_window();
     if (!QTest::qWaitForWindowActive(app::main_window())) return 1;
-    const QStringList sizes = argc < 2 ? QStringList{"1", "16", "1w", "16w"} : QApplication::arguments().mid(1);
-    for (const QString& size : sizes) measure(QString(size).remove(u'w').toInt(), size.endsWith(u'w'));
+    QStringList sizes = QApplication::arguments().mid(1);
+    const bool plain = !sizes.isEmpty() && sizes.front() == u"--plain-line-edit";
+    if (plain) sizes.pop_front();
+    if (sizes.isEmpty()) sizes = {"1", "16", "1w", "16w"};
+    for (const QString& size : sizes) {
+        const int mebibytes = QString(size).remove(u'w').toInt();
+        if (plain)
+            measure_plain_line_edit(mebibytes, size.endsWith(u'w'));
+        else
+            measure(mebibytes, size.endsWith(u'w'));
+    }
     return 0;
 }

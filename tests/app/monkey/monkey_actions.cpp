@@ -20,7 +20,7 @@ const std::array<Monkey::Action, 17> Monkey::actions{{
     {"type noise", 6, &Monkey::type_noise},
     {"compose through an input method", 5, &Monkey::compose_text},
     {"paste a short text", 5, &Monkey::paste_short_text},
-    {"paste a long text", 0.02, &Monkey::paste_long_text},
+    {"paste a long text", 0.4, &Monkey::paste_long_text},
     {"press editing keys", 12, &Monkey::press_editing_keys},
     {"press Ctrl and a letter", 2, &Monkey::press_control_letter},
     {"click a button", 12, &Monkey::click_button},
