@@ -28,30 +28,29 @@ bool is_default_ignorable(char32_t c) {
                        [c](const auto& range) { return range.first <= c && c <= range.second; });
 }
 
-// Converts the stretches between default-ignorable characters, and writes "?" for each of those.
+// The converter sees the whole text in one call; where the text holds default-ignorable characters, it
+// sees a copy with "?" in place of each (one UTF-16 unit, or a surrogate pair).
 void append_converted(std::string& bytes, QStringView text) {
-    static QStringEncoder encoder("GBK");
-    const auto append = [&](QStringView part) {
-        if (part.isEmpty()) return;
-        encoder.resetState();
-        const QByteArray converted = encoder.encode(part);
-        bytes.append(converted.constData(), static_cast<std::size_t>(converted.size()));
-    };
+    QString marked;
     qsizetype stretch = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
         const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (pair) c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-        if (c < 0xAD || !is_default_ignorable(c)) {
-            i += pair;
-            continue;
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (c >= 0xAD && is_default_ignorable(c)) {
+            if (marked.isNull()) marked.reserve(text.size());
+            marked.append(text.sliced(stretch, i - stretch)).append(u'?');
+            stretch = i + 1 + pair;
         }
-        append(text.sliced(stretch, i - stretch));
-        bytes += '?';
         i += pair;
-        stretch = i + 1;
     }
-    append(text.sliced(stretch));
+    if (!marked.isNull()) {
+        marked.append(text.sliced(stretch));
+        text = marked;
+    }
+    static QStringEncoder encoder("GBK");
+    encoder.resetState();
+    const QByteArray converted = encoder.encode(text);
+    bytes.append(converted.constData(), static_cast<std::size_t>(converted.size()));
 }
 
 }  // namespace

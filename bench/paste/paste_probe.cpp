@@ -1,12 +1,13 @@
 // Pastes a long text into a box of the real window, clicks the calculator's button and then its clear
 // button, and prints how long each took and how much memory the process held.
 //
-//   paste_probe [SIZE...]                    default: 1 16 1w 16w
+//   paste_probe [SIZE...]                    default: 1 16 1w 16w 16z
 //   paste_probe --plain-line-edit [SIZE...]  the yardstick: the same pastes into the toolkit's own line
 //                                            edit, with the box's font, size and alignment and no
 //                                            length limit, then emptied
 //
-// SIZE is a number of Mi characters: ASCII digits or, with "w", full-width digits.
+// SIZE is a number of Mi characters: ASCII digits; with "w", full-width digits; with "z", ASCII digits
+// each followed by a zero-width space.
 // Runs on whatever platform Qt picks (QT_QPA_PLATFORM=offscreen, or a display).
 
 #include <chrono>
@@ -50,13 +51,26 @@ Widget& control(const char* name) {
     return *qobject_cast<Widget*>(app::main_window()->control(name));
 }
 
-// A text of `mebibytes` Mi characters: ASCII digits, or full-width ones ("wide"), which take the
-// converter's slow road to GBK and are two bytes each there.
-QString digits(int mebibytes, bool wide) {
-    return QString(mebibytes * 1024 * 1024, wide ? QChar(0xFF17) : QLatin1Char('7'));
+// What a pasted text is made of. Full-width digits take the converter's slow road to GBK and are two
+// bytes each there; a zero-width space is a character GBK lacks that the converter alone would drop, so
+// the shell marks it before converting.
+struct TextKind {
+    QChar suffix;
+    const char* name;
+    QStringView unit;
+};
+constexpr TextKind text_kinds[] = {
+    {u' ', "ASCII     ", u"7"},
+    {u'w', "full-width", u"\uFF17"},
+    {u'z', "0-width sp", u"7\u200B"},
+};
+
+// A text of `mebibytes` Mi characters of the kind.
+QString text_of(int mebibytes, const TextKind& kind) {
+    return kind.unit.toString().repeated(mebibytes * 1024 * 1024 / kind.unit.size());
 }
 
-void measure(int mebibytes, bool wide) {
+void measure(int mebibytes, const TextKind& kind) {
     auto& revenue = control<app::EditBox>("销售额收入编辑框1");
     auto& cost = control<app::EditBox>("销售成本编辑框2");
     auto& calculate = control<QPushButton>("毛利率计算结果");
@@ -65,7 +79,7 @@ void measure(int mebibytes, bool wide) {
     cost.set_text(QStringLiteral("1"));
     const auto before = memory_mib();
 
-    QGuiApplication::clipboard()->setText(digits(mebibytes, wide));
+    QGuiApplication::clipboard()->setText(text_of(mebibytes, kind));
     revenue.setFocus();
     auto start = Clock::now();
     QTest::keyClick(&revenue, Qt::Key_V, Qt::ControlModifier);
@@ -88,13 +102,13 @@ void measure(int mebibytes, bool wide) {
 
     std::printf("%2d MiB %s: %lld chars in the box; paste %.0f ms, click %.0f ms, clear %.0f ms (each with its "
                 "repaint); RSS %.0f MiB before, %.0f pasted, %.0f cleared; peak so far %.0f MiB\n",
-                mebibytes, wide ? "full-width" : "ASCII     ", static_cast<long long>(held), paste_ms, click_ms,
+                mebibytes, kind.name, static_cast<long long>(held), paste_ms, click_ms,
                 clear_ms, before.first, pasted.first, cleared.first, cleared.second);
     std::fflush(stdout);
 }
 
 // The toolkit's own line edit, given everything of the revenue box that bears on laying out its text.
-void measure_plain_line_edit(int mebibytes, bool wide) {
+void measure_plain_line_edit(int mebibytes, const TextKind& kind) {
     const QWidget& box = control<app::EditBox>("销售额收入编辑框1");
     QLineEdit plain;
     plain.setFont(box.font());
@@ -105,7 +119,7 @@ void measure_plain_line_edit(int mebibytes, bool wide) {
     if (!QTest::qWaitForWindowExposed(&plain)) return;
     const auto before = memory_mib();
 
-    QGuiApplication::clipboard()->setText(digits(mebibytes, wide));
+    QGuiApplication::clipboard()->setText(text_of(mebibytes, kind));
     plain.setFocus();
     auto start = Clock::now();
     QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
@@ -123,7 +137,7 @@ void measure_plain_line_edit(int mebibytes, bool wide) {
 
     std::printf("%2d MiB %s into a plain line edit: %lld chars in it; paste %.0f ms, clear %.0f ms (each with its "
                 "repaint); RSS %.0f MiB before, %.0f pasted, %.0f cleared; peak so far %.0f MiB\n",
-                mebibytes, wide ? "full-width" : "ASCII     ", static_cast<long long>(held), paste_ms, clear_ms,
+                mebibytes, kind.name, static_cast<long long>(held), paste_ms, clear_ms,
                 before.first, pasted.first, cleared.first, cleared.second);
     std::fflush(stdout);
 }
@@ -140,13 +154,16 @@ int main(int argc, char** argv) {
     QStringList sizes = QApplication::arguments().mid(1);
     const bool plain = !sizes.isEmpty() && sizes.front() == u"--plain-line-edit";
     if (plain) sizes.pop_front();
-    if (sizes.isEmpty()) sizes = {"1", "16", "1w", "16w"};
+    if (sizes.isEmpty()) sizes = {"1", "16", "1w", "16w", "16z"};
     for (const QString& size : sizes) {
-        const int mebibytes = QString(size).remove(u'w').toInt();
+        const TextKind* kind = &text_kinds[0];
+        for (const TextKind& other : text_kinds)
+            if (size.endsWith(other.suffix)) kind = &other;
+        const int mebibytes = (kind == &text_kinds[0] ? size : size.chopped(1)).toInt();
         if (plain)
-            measure_plain_line_edit(mebibytes, size.endsWith(u'w'));
+            measure_plain_line_edit(mebibytes, *kind);
         else
-            measure(mebibytes, size.endsWith(u'w'));
+            measure(mebibytes, *kind);
     }
     return 0;
 }
