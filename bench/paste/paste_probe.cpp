@@ -70,40 +70,42 @@ QString text_of(int mebibytes, const TextKind& kind) {
     return kind.unit.toString().repeated(mebibytes * 1024 * 1024 / kind.unit.size());
 }
 
+// Milliseconds that an action takes, with the repaint of the widget it changes.
+template <class Action>
+double timed(QWidget& repainted, Action action) {
+    const auto start = Clock::now();
+    action();
+    repainted.repaint();
+    return ms_since(start);
+}
+
+// Ctrl+V into a box, with the text on the clipboard only while the box takes it.
+double timed_paste(QWidget& box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box.setFocus();
+    const double ms = timed(box, [&] { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); });
+    QGuiApplication::clipboard()->clear();
+    return ms;
+}
+
 void measure(int mebibytes, const TextKind& kind) {
     auto& revenue = control<app::EditBox>("销售额收入编辑框1");
-    auto& cost = control<app::EditBox>("销售成本编辑框2");
     auto& calculate = control<QPushButton>("毛利率计算结果");
     auto& clear = control<QPushButton>("清空按钮1");
     QWidget& page = *calculate.parentWidget();
-    cost.set_text(QStringLiteral("1"));
+    control<app::EditBox>("销售成本编辑框2").set_text(QStringLiteral("1"));
     const auto before = memory_mib();
-
-    QGuiApplication::clipboard()->setText(text_of(mebibytes, kind));
-    revenue.setFocus();
-    auto start = Clock::now();
-    QTest::keyClick(&revenue, Qt::Key_V, Qt::ControlModifier);
-    revenue.repaint();
-    const double paste_ms = ms_since(start);
-    QGuiApplication::clipboard()->clear();
+    const double paste_ms = timed_paste(revenue, text_of(mebibytes, kind));
     const qsizetype held = revenue.text().size();
     const auto pasted = memory_mib();
-
-    start = Clock::now();
-    QTest::mouseClick(&calculate, Qt::LeftButton);
-    page.repaint();
-    const double click_ms = ms_since(start);
-
-    start = Clock::now();
-    QTest::mouseClick(&clear, Qt::LeftButton);
-    page.repaint();
-    const double clear_ms = ms_since(start);
+    const double click_ms = timed(page, [&] { QTest::mouseClick(&calculate, Qt::LeftButton); });
+    const double clear_ms = timed(page, [&] { QTest::mouseClick(&clear, Qt::LeftButton); });
     const auto cleared = memory_mib();
 
     std::printf("%2d MiB %s: %lld chars in the box; paste %.0f ms, click %.0f ms, clear %.0f ms (each with its "
                 "repaint); RSS %.0f MiB before, %.0f pasted, %.0f cleared; peak so far %.0f MiB\n",
-                mebibytes, kind.name, static_cast<long long>(held), paste_ms, click_ms,
-                clear_ms, before.first, pasted.first, cleared.first, cleared.second);
+                mebibytes, kind.name, static_cast<long long>(held), paste_ms, click_ms, clear_ms, before.first,
+                pasted.first, cleared.first, cleared.second);
     std::fflush(stdout);
 }
 
@@ -118,27 +120,16 @@ void measure_plain_line_edit(int mebibytes, const TextKind& kind) {
     plain.show();
     if (!QTest::qWaitForWindowExposed(&plain)) return;
     const auto before = memory_mib();
-
-    QGuiApplication::clipboard()->setText(text_of(mebibytes, kind));
-    plain.setFocus();
-    auto start = Clock::now();
-    QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
-    plain.repaint();
-    const double paste_ms = ms_since(start);
-    QGuiApplication::clipboard()->clear();
+    const double paste_ms = timed_paste(plain, text_of(mebibytes, kind));
     const qsizetype held = plain.text().size();
     const auto pasted = memory_mib();
-
-    start = Clock::now();
-    plain.clear();
-    plain.repaint();
-    const double clear_ms = ms_since(start);
+    const double clear_ms = timed(plain, [&] { plain.clear(); });
     const auto cleared = memory_mib();
 
     std::printf("%2d MiB %s into a plain line edit: %lld chars in it; paste %.0f ms, clear %.0f ms (each with its "
                 "repaint); RSS %.0f MiB before, %.0f pasted, %.0f cleared; peak so far %.0f MiB\n",
-                mebibytes, kind.name, static_cast<long long>(held), paste_ms, clear_ms,
-                before.first, pasted.first, cleared.first, cleared.second);
+                mebibytes, kind.name, static_cast<long long>(held), paste_ms, clear_ms, before.first,
+                pasted.first, cleared.first, cleared.second);
     std::fflush(stdout);
 }
 
