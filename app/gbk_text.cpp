@@ -22,10 +22,14 @@ constexpr std::pair<char32_t, char32_t> default_ignorable[] = {
     {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
     {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
+static_assert(std::ranges::is_sorted(default_ignorable));
 
+// The ranges are in ascending order: the first one that does not end below c is the only one that may
+// hold it.
 bool is_default_ignorable(char32_t c) {
-    return std::any_of(std::begin(default_ignorable), std::end(default_ignorable),
-                       [c](const auto& range) { return range.first <= c && c <= range.second; });
+    const auto range = std::lower_bound(std::begin(default_ignorable), std::end(default_ignorable), c,
+                                        [](const auto& range, char32_t c) { return range.second < c; });
+    return range != std::end(default_ignorable) && range->first <= c;
 }
 
 // The converter sees the whole text in one call; where the text holds default-ignorable characters, it
