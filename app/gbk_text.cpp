@@ -40,7 +40,7 @@ void append_converted(std::string& bytes, QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        if (c >= 0xAD && is_default_ignorable(c)) {
+        if (is_default_ignorable(c)) {
             if (marked.isNull()) marked.reserve(text.size());
             marked.append(text.sliced(stretch, i - stretch)).append(u'?');
             stretch = i + 1 + pair;

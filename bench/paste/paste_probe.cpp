@@ -10,6 +10,7 @@
 // each followed by a zero-width space.
 // Runs on whatever platform Qt picks (QT_QPA_PLATFORM=offscreen, or a display).
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -55,12 +56,12 @@ Widget& control(const char* name) {
 // bytes each there; a zero-width space is a character GBK lacks that the converter alone would drop, so
 // the shell marks it before converting.
 struct TextKind {
-    QChar suffix;
+    QChar letter;  // that ends a SIZE; none for ASCII digits
     const char* name;
     QStringView unit;
 };
 constexpr TextKind text_kinds[] = {
-    {u' ', "ASCII     ", u"7"},
+    {QChar(), "ASCII     ", u"7"},
     {u'w', "full-width", u"\uFF17"},
     {u'z', "0-width sp", u"7\u200B"},
 };
@@ -147,10 +148,15 @@ int main(int argc, char** argv) {
     if (plain) sizes.pop_front();
     if (sizes.isEmpty()) sizes = {"1", "16", "1w", "16w", "16z"};
     for (const QString& size : sizes) {
-        const TextKind* kind = &text_kinds[0];
-        for (const TextKind& other : text_kinds)
-            if (size.endsWith(other.suffix)) kind = &other;
-        const int mebibytes = (kind == &text_kinds[0] ? size : size.chopped(1)).toInt();
+        const bool lettered = !size.isEmpty() && !size.back().isDigit();
+        const QChar letter = lettered ? size.back() : QChar();
+        const auto kind = std::ranges::find(text_kinds, letter, &TextKind::letter);
+        bool number = false;
+        const int mebibytes = (lettered ? size.chopped(1) : size).toInt(&number);
+        if (kind == std::end(text_kinds) || !number) {
+            std::fprintf(stderr, "paste_probe: \"%s\" is not a SIZE such as 16, 16w or 16z\n", qPrintable(size));
+            return 2;
+        }
         if (plain)
             measure_plain_line_edit(mebibytes, *kind);
         else
