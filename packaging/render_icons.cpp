@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QString>
 
-#include "app/app_icon.h"
+#include "qt/app_icon.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         const int size = std::atoi(argv[i]);
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         const QString file = output.filePath(folder + QStringLiteral("/" QUELLMAR_ICON_NAME ".png"));
-        if (size <= 0 || !output.mkpath(folder) || !app::application_icon_image(size).save(file, "PNG")) {
+        if (size <= 0 || !output.mkpath(folder) || !qt_shell::application_icon_image(size).save(file, "PNG")) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(file));
             return 1;
         }

@@ -2,7 +2,7 @@
 # Builds Quellmar and all its tests with AddressSanitizer (its leak check included) and
 # UndefinedBehaviorSanitizer in build-sanitize/, then runs every CTest test there:
 #   scripts/sanitize.sh              the whole suite
-#   scripts/sanitize.sh -R app.      only the tests CTest's -R selects (any ctest arguments)
+#   scripts/sanitize.sh -R qt.      only the tests CTest's -R selects (any ctest arguments)
 # A sanitizer report ends the process that made it with a non-zero status, so its test fails and
 # CTest prints the report. The suppressions in tests/sanitizer/ name other libraries' leaks and
 # findings only; ours are fixed, never suppressed. The benchmarks are not built here.

@@ -23,10 +23,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/edit_box.h"
-#include "app/main_window.h"
-#include "app/platform_setup.h"
-#include "app/program.h"
+#include "qt/edit_box/edit_box.h"
+#include "qt/main_window.h"
+#include "qt/platform/platform_setup.h"
+#include "qt/program.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::pair<double, double> memory_mib() {
 
 template <class Widget>
 Widget& control(const char* name) {
-    return *qobject_cast<Widget*>(app::main_window()->control(name));
+    return *qobject_cast<Widget*>(qt_shell::main_window()->control(name));
 }
 
 // What a pasted text is made of. Full-width digits take the converter's slow road to GBK and are two
@@ -90,11 +90,11 @@ double timed_paste(QWidget& box, const QString& text) {
 }
 
 void measure(int mebibytes, const TextKind& kind) {
-    auto& revenue = control<app::EditBox>("销售额收入编辑框1");
+    auto& revenue = control<qt_shell::EditBox>("销售额收入编辑框1");
     auto& calculate = control<QPushButton>("毛利率计算结果");
     auto& clear = control<QPushButton>("清空按钮1");
     QWidget& page = *calculate.parentWidget();
-    control<app::EditBox>("销售成本编辑框2").set_text(QStringLiteral("1"));
+    control<qt_shell::EditBox>("销售成本编辑框2").set_text(QStringLiteral("1"));
     const auto before = memory_mib();
     const double paste_ms = timed_paste(revenue, text_of(mebibytes, kind));
     const qsizetype held = revenue.text().size();
@@ -112,7 +112,7 @@ void measure(int mebibytes, const TextKind& kind) {
 
 // The toolkit's own line edit, given everything of the revenue box that bears on laying out its text.
 void measure_plain_line_edit(int mebibytes, const TextKind& kind) {
-    const QWidget& box = control<app::EditBox>("销售额收入编辑框1");
+    const QWidget& box = control<qt_shell::EditBox>("销售额收入编辑框1");
     QLineEdit plain;
     plain.setFont(box.font());
     plain.setFixedSize(box.size());
@@ -137,12 +137,12 @@ void measure_plain_line_edit(int mebibytes, const TextKind& kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::prepare_platform();
+    qt_shell::prepare_platform();
     QApplication application(argc, argv);
-    app::platform_started();
-    app::initialise_shell();
-    app::load_main_window();
-    if (!QTest::qWaitForWindowActive(app::main_window())) return 1;
+    qt_shell::platform_started();
+    qt_shell::initialise_shell();
+    qt_shell::load_main_window();
+    if (!QTest::qWaitForWindowActive(qt_shell::main_window())) return 1;
     QStringList sizes = QApplication::arguments().mid(1);
     const bool plain = !sizes.isEmpty() && sizes.front() == u"--plain-line-edit";
     if (plain) sizes.pop_front();

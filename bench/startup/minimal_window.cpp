@@ -14,12 +14,12 @@
 
 #include <limits>
 
-#include "app/fonts.h"
-#include "app/main_window_form.h"
+#include "qt/fonts.h"
+#include "qt/main_window_form.h"
 
 namespace {
 
-namespace form = app::form;
+namespace form = qt_shell::form;
 
 // openbox's default theme adds 1 px left, right and bottom and a 20 px title bar.
 constexpr QMargins openbox_frame{1, 20, 1, 1};
@@ -55,7 +55,7 @@ QWidget* make_widget(const form::Control& control, QWidget* parent)
         break;
     }
     }
-    widget->setFont(app::make_font(control.font));
+    widget->setFont(qt_shell::make_font(control.font));
     const auto [left, top, width, height] = control.rect;
     widget->setGeometry(left, top, width, height);
     widget->setVisible(control.page == form::tab_control.first_page);
@@ -67,7 +67,7 @@ QWidget* make_widget(const form::Control& control, QWidget* parent)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    app::install_fonts();
+    qt_shell::install_fonts();
 
     QWidget window(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
