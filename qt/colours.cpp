@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
-namespace qt_shell::colours {
+namespace qt_shell {
 
 QColor button_face() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
 
-}  // namespace qt_shell::colours
+}  // namespace qt_shell

@@ -1,30 +1,17 @@
 #pragma once
 
-// The colours of the window and its controls, as RGB triples of 0 to 255. The button-face colour is
-// not ours: it comes from the platform's palette.
+// The form's colours as Qt colours, and the one colour that is not the form's: the platform's button face.
 
 #include <QColor>
 
-namespace qt_shell::colours {
+#include "shell/geometry.h"
 
-struct Rgb {
-    int red;
-    int green;
-    int blue;
+namespace qt_shell {
 
-    constexpr QColor to_qcolor() const { return QColor(red, green, blue); }
-    friend constexpr bool operator==(Rgb, Rgb) = default;
-};
-
-inline constexpr Rgb black{0, 0, 0};
-inline constexpr Rgb red{255, 0, 0};
-inline constexpr Rgb white{255, 255, 255};
-
-// Background of the edit boxes; their text colour is the form's.
-inline constexpr Rgb edit_box_background = white;
+constexpr QColor to_qcolor(shell::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // The platform's standard colour of window and button backgrounds; labels and the window's client area
 // are filled with it.
 QColor button_face();
 
-}  // namespace qt_shell::colours
+}  // namespace qt_shell

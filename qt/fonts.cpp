@@ -26,19 +26,24 @@ QString installed_song_face() {
 
 void install_fonts() {
     platform_default_family() = QApplication::font().family();
-    QFont::insertSubstitution(QString::fromUtf16(song_family), installed_song_face());
-    QApplication::setFont(make_font(default_gui_font));
+    QFont::insertSubstitution(QString::fromUtf8(shell::song_family), installed_song_face());
+    QApplication::setFont(make_font(shell::default_gui_font));
 }
 
-QFont make_font(const FontSpec& spec) {
+int pixel_size(const shell::FontSpec& spec) {
+    return spec.face == shell::FontFace::default_gui ? default_gui_pixel_size : spec.pixel_size;
+}
+
+QFont make_font(const shell::FontSpec& spec) {
     QFont font;
-    if (spec.face == FontFace::no_face)
+    if (spec.face == shell::FontFace::no_face)
         font.setFamily(platform_default_family());
     else
-        font.setFamily(QString::fromUtf16(song_family));
-    font.setPixelSize(spec.pixel_size);
+        font.setFamily(QString::fromUtf8(shell::song_family));
+    const int size = pixel_size(spec);
+    font.setPixelSize(size);
     font.setWeight(QFont::Weight(spec.weight));
-    if (spec.pixel_size <= largest_unsmoothed_pixel_size) font.setStyleStrategy(QFont::NoAntialias);
+    if (!shell::smoothed(size)) font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

@@ -6,17 +6,17 @@
 #include <QString>
 #include <QWidget>
 
-#include "qt/main_window_form.h"
+#include "shell/form.h"
 
 namespace qt_shell {
 
-// Makes the control as a hidden child of `parent`, with the settings of its kind and its own row. It
-// raises its row's events through dispatch_event.
-QWidget* make_control(const form::Control& spec, QWidget* parent);
+// Makes the control of `row` as a hidden child of `parent`, with the settings of its kind and its own
+// row. A button's click and a user's edit of a box raise the row's events through shell::dispatch_event.
+QWidget* make_control(shell::Row row, QWidget* parent);
 
-QString control_text(const form::Control& spec, const QWidget& control);
+QString control_text(const shell::Control& spec, const QWidget& control);
 
-// For an edit box, raises its content-changed event once the text is in place.
-void set_control_text(const form::Control& spec, QWidget& control, const QString& text);
+// Replaces the text; raises no event.
+void set_control_text(const shell::Control& spec, QWidget& control, const QString& text);
 
 }  // namespace qt_shell

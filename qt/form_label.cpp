@@ -20,7 +20,7 @@ void FormLabel::set_text(const QString& text) {
 
 void FormLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), colours::button_face());
+    painter.fillRect(rect(), button_face());
     if (text_.isEmpty()) return;
     painter.setFont(font());
     painter.setPen(text_colour_);

@@ -3,31 +3,28 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "qt/focus.h"
 #include "qt/main_window.h"
-#include "qt/main_window_form.h"
-#include "qt/program.h"
+#include "shell/keys.h"
 
 namespace qt_shell {
 namespace {
 
-enum class KeyAction { none, focus_forward, focus_backward, enter, close_window };
-
-KeyAction action_for(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    if (held == Qt::NoModifier) {
-        switch (key.key()) {
-            case Qt::Key_Tab: return KeyAction::focus_forward;
-            case Qt::Key_Return:
-            case Qt::Key_Enter: return KeyAction::enter;
-            case Qt::Key_Escape: return KeyAction::close_window;
-            default: return KeyAction::none;
-        }
+shell::Key key_of(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Tab: return shell::Key::tab;
+        case Qt::Key_Backtab: return shell::Key::backtab;  // how X delivers Shift+Tab
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return shell::Key::enter;
+        case Qt::Key_Escape: return shell::Key::escape;
+        case Qt::Key_PageUp: return shell::Key::page_up;
+        case Qt::Key_PageDown: return shell::Key::page_down;
+        default: return shell::Key::other;
     }
-    // X delivers Shift+Tab as Backtab; synthesised input may deliver it as Tab with Shift.
-    if (held == Qt::ShiftModifier && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab))
-        return KeyAction::focus_backward;
-    return KeyAction::none;
+}
+
+shell::Modifiers modifiers_of(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return {held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier), held.testFlag(Qt::ShiftModifier)};
 }
 
 }  // namespace
@@ -36,23 +33,9 @@ bool KeyHandling::eventFilter(QObject* receiver, QEvent* event) {
     // A key from the window system passes through here twice, first for the window's QWindow, then for
     // the focused widget: act on the second only.
     if (event->type() != QEvent::KeyPress || !receiver->isWidgetType()) return false;
-    MainWindow* window = main_window();
-    if (window == nullptr || static_cast<QWidget*>(receiver)->window() != window) return false;
-
-    switch (action_for(*static_cast<QKeyEvent*>(event))) {
-        case KeyAction::none: return false;
-        case KeyAction::focus_forward: move_focus(*window, true); return true;
-        case KeyAction::focus_backward: move_focus(*window, false); return true;
-        case KeyAction::enter:
-            // No control of the form takes Enter itself and no button is the default button.
-            if (form::main_window.enter_moves_focus) move_focus(*window, true);
-            return true;
-        case KeyAction::close_window:
-            if (!form::main_window.escape_closes) return false;
-            window->close();
-            return true;
-    }
-    return false;
+    if (dynamic_cast<MainWindow*>(static_cast<QWidget*>(receiver)->window()) == nullptr) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    return shell::on_key(toolkit_, key_of(key), modifiers_of(key));
 }
 
 }  // namespace qt_shell

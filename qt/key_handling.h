@@ -1,19 +1,25 @@
 #pragma once
 
-// The main window's key handling, ahead of the focused control: Tab and Shift+Tab move the focus along
-// the focus cycle, Enter moves it like Tab (no button of the form is a default button, so Enter never
-// presses one), Esc closes the window as its close box does. Any other key goes on to the control.
+// Shows every key press meant for the main window to the shell's key table (shell/keys.h) before the
+// focused control sees it; a key the table uses goes no further.
 
 #include <QObject>
 
+#include "shell/toolkit.h"
+
 namespace qt_shell {
+
+class MainWindow;
 
 class KeyHandling : public QObject {
 public:
-    using QObject::QObject;
+    KeyHandling(shell::Toolkit& toolkit, QObject* parent) : QObject(parent), toolkit_(toolkit) {}
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    shell::Toolkit& toolkit_;
 };
 
 }  // namespace qt_shell

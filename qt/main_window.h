@@ -1,16 +1,16 @@
 #pragma once
 
 // The main window, built from its form: a fixed-size top-level window holding the tab control, whose
-// direct children are the controls of both pages (only the shown page's controls are visible).
+// direct children are the controls of both pages (only the shown page's controls are visible). It passes
+// the user's acts on to the shell: activation, the choice of a page, closing, moving.
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
-#include <QPointer>
 #include <QWidget>
 
-#include "qt/main_window_form.h"
+#include "shell/form.h"
+#include "shell/toolkit.h"
 
 namespace qt_shell {
 
@@ -19,20 +19,21 @@ class TabControl;
 class MainWindow : public QWidget {
 public:
     // Makes the window, hidden, with its tab control; build_controls() fills the tab control.
-    MainWindow();
+    explicit MainWindow(shell::Toolkit& toolkit);
 
     // Makes every control of the form, stacks them in the form's order and shows the first page.
     void build_controls();
 
     TabControl& tab_control() const { return *tabs_; }
-    QWidget& control(std::size_t row) const { return *controls_[row]; }
+    QWidget& control(shell::Row row) const { return *controls_[row]; }
     // nullptr for a name the form does not have.
     QWidget* control(std::string_view name) const;
-    // The form's row of one of this window's controls; none for any other widget.
-    const form::Control* spec_of(const QWidget* widget) const;
+    // The row of one of this window's controls, or its row of the form; none for any other widget.
+    std::optional<shell::Row> row_of(const QWidget* widget) const;
+    const shell::Control* spec_of(const QWidget* widget) const;
 
-    // Shows the controls of one page, hides the others' and puts the focus on the page's first control.
-    void show_page(int page);
+    // Shows the controls of one page and hides the others'.
+    void show_page_controls(int page);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -41,11 +42,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void on_activation_changed();
-
+    shell::Toolkit& toolkit_;
     TabControl* tabs_;
-    std::array<QWidget*, form::controls.size()> controls_{};
-    QPointer<QWidget> remembered_focus_;
+    std::array<QWidget*, shell::controls.size()> controls_{};
 };
 
 }  // namespace qt_shell

@@ -2,10 +2,11 @@
 
 #include <QFont>
 #include <QImage>
-#include <QList>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+
+#include "shell/tab_strip.h"
 
 namespace qt_shell {
 
@@ -13,18 +14,19 @@ namespace qt_shell {
 // the user's choice of page; the page controls are the owner's widgets, made children of this control,
 // and the owner shows and hides them on current_changed. It never takes the keyboard focus.
 //
-// The tab under the mouse follows the pointer and is highlighted; it is cleared when the pointer
-// leaves the tabs or the control, and when a click selects a page, until the pointer moves again.
+// The tabs' states follow shell::TabStates: the tab under the mouse follows the pointer and is
+// highlighted; it is cleared when the pointer leaves the tabs or the control, and when a click selects a
+// page, until the pointer moves again.
 class TabControl : public QWidget {
     Q_OBJECT
 public:
     TabControl(const QStringList& captions, const QFont& caption_font, QWidget* parent = nullptr);
 
-    int count() const;                // number of pages
-    QString caption(int index) const; // as stored, spaces included
-    int current_index() const;        // the page shown; 0 at first
-    int hovered_index() const;        // tab under the mouse, -1 for none
-    QRect tab_rect(int index) const;  // in the control's coordinates; empty for an index out of range
+    int count() const;                 // number of pages
+    QString caption(int index) const;  // as stored, spaces included
+    int current_index() const;         // the page shown; 0 at first
+    int hovered_index() const;         // tab under the mouse, -1 for none
+    QRect tab_rect(int index) const;   // in the control's coordinates; empty for an index out of range
 
     // A disabled tab shows a grey caption and neither highlights nor can be selected by the user.
     // All tabs are enabled at first.
@@ -36,7 +38,7 @@ public:
     void select_page(int index);
 
 signals:
-    // The user pressed the left button on the tab of a page that was not shown.
+    // A page that was not shown has been selected.
     void current_changed(int index);
 
 protected:
@@ -50,17 +52,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QList<QRect> tab_rects() const;
-    int enabled_tab_at(QPoint pos) const;
-    void set_hovered(int index);
-    void update_tab_strip();
+    shell::TabLayout layout() const;
+    int tab_at(QPoint pos) const;
+    void update_tab_strip(bool changed);
 
     QStringList captions_;
     QFont caption_font_;
-    QList<bool> enabled_;
-    int current_ = 0;
+    shell::TabStates states_;
     QImage picture_;  // the last painted state; made again when the state or the size changes
-    int hovered_ = -1;
 };
 
 }  // namespace qt_shell

@@ -26,7 +26,8 @@
 #include "qt/edit_box/edit_box.h"
 #include "qt/main_window.h"
 #include "qt/platform/platform_setup.h"
-#include "qt/program.h"
+#include "qt/qt_toolkit.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -47,9 +48,14 @@ std::pair<double, double> memory_mib() {
     return {rss, peak};
 }
 
+qt_shell::QtToolkit& toolkit() {
+    static qt_shell::QtToolkit instance;
+    return instance;
+}
+
 template <class Widget>
 Widget& control(const char* name) {
-    return *qobject_cast<Widget*>(qt_shell::main_window()->control(name));
+    return *qobject_cast<Widget*>(toolkit().window()->control(name));
 }
 
 // What a pasted text is made of. Full-width digits take the converter's slow road to GBK and are two
@@ -140,9 +146,10 @@ int main(int argc, char** argv) {
     qt_shell::prepare_platform();
     QApplication application(argc, argv);
     qt_shell::platform_started();
-    qt_shell::initialise_shell();
-    qt_shell::load_main_window();
-    if (!QTest::qWaitForWindowActive(qt_shell::main_window())) return 1;
+    toolkit().initialise();
+    const shell::InstalledToolkit installed(toolkit());
+    shell::load_main_window(toolkit());
+    if (!QTest::qWaitForWindowActive(toolkit().window())) return 1;
     QStringList sizes = QApplication::arguments().mid(1);
     const bool plain = !sizes.isEmpty() && sizes.front() == u"--plain-line-edit";
     if (plain) sizes.pop_front();

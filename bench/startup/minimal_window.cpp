@@ -14,46 +14,46 @@
 
 #include <limits>
 
+#include "qt/colours.h"
 #include "qt/fonts.h"
-#include "qt/main_window_form.h"
+#include "shell/form.h"
 
 namespace {
 
-namespace form = qt_shell::form;
+namespace form = shell;
 
 // openbox's default theme adds 1 px left, right and bottom and a 20 px title bar.
 constexpr QMargins openbox_frame{1, 20, 1, 1};
 
-QWidget* make_widget(const form::Control& control, QWidget* parent)
-{
+QWidget* make_widget(const form::Control& control, QWidget* parent) {
     const QString text = QString::fromUtf8(control.text.data(), qsizetype(control.text.size()));
     QWidget* widget = nullptr;
     switch (control.kind) {
-    case form::Kind::label: {
-        auto* label = new QLabel(text, parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setAutoFillBackground(true);
-        if (control.text_colour) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, control.text_colour->to_qcolor());
-            label->setPalette(palette);
+        case form::Kind::label: {
+            auto* label = new QLabel(text, parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            label->setAutoFillBackground(true);
+            if (control.text_colour) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, qt_shell::to_qcolor(*control.text_colour));
+                label->setPalette(palette);
+            }
+            widget = label;
+            break;
         }
-        widget = label;
-        break;
-    }
-    case form::Kind::edit_box: {
-        auto* edit = new QLineEdit(parent);
-        edit->setAlignment(Qt::AlignCenter);
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        widget = edit;
-        break;
-    }
-    case form::Kind::button: {
-        auto* button = new QPushButton(text, parent);
-        button->setAutoDefault(false);
-        widget = button;
-        break;
-    }
+        case form::Kind::edit_box: {
+            auto* edit = new QLineEdit(parent);
+            edit->setAlignment(Qt::AlignCenter);
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            widget = edit;
+            break;
+        }
+        case form::Kind::button: {
+            auto* button = new QPushButton(text, parent);
+            button->setAutoDefault(false);
+            widget = button;
+            break;
+        }
     }
     widget->setFont(qt_shell::make_font(control.font));
     const auto [left, top, width, height] = control.rect;
@@ -62,15 +62,14 @@ QWidget* make_widget(const form::Control& control, QWidget* parent)
     return widget;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication application(argc, argv);
     qt_shell::install_fonts();
 
-    QWidget window(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QWidget window(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral("Quellmar minimal"));
     const QSize outer(form::main_window.outer_size.width, form::main_window.outer_size.height);
     window.setFixedSize(outer.shrunkBy(openbox_frame));

@@ -49,8 +49,7 @@ namespace {
 
 using ms = double;
 
-ms now_ms()
-{
+ms now_ms() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
@@ -60,18 +59,18 @@ template <typename T>
 using reply_ptr = std::unique_ptr<T, decltype(&std::free)>;
 
 template <typename T>
-reply_ptr<T> take(T* reply) { return reply_ptr<T>(reply, &std::free); }
+reply_ptr<T> take(T* reply) {
+    return reply_ptr<T>(reply, &std::free);
+}
 
-[[noreturn]] void fail(const char* what)
-{
+[[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "startup_probe: %s\n", what);
     std::exit(2);
 }
 
-xcb_atom_t intern(xcb_connection_t* c, std::string_view name)
-{
-    auto reply = take(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr));
+xcb_atom_t intern(xcb_connection_t* c, std::string_view name) {
+    auto reply =
+        take(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr));
     if (!reply) fail("cannot intern an atom");
     return reply->atom;
 }
@@ -82,15 +81,17 @@ struct options {
     char** argv = nullptr;
 };
 
-options parse(int argc, char** argv)
-{
+options parse(int argc, char** argv) {
     options o;
     int i = 1;
     for (; i + 1 < argc && argv[i][0] == '-'; i += 2) {
         const std::string_view flag = argv[i];
-        if (flag == "--settle-ms") o.settle_ms = std::atoi(argv[i + 1]);
-        else if (flag == "--timeout-ms") o.timeout_ms = std::atoi(argv[i + 1]);
-        else break;
+        if (flag == "--settle-ms")
+            o.settle_ms = std::atoi(argv[i + 1]);
+        else if (flag == "--timeout-ms")
+            o.timeout_ms = std::atoi(argv[i + 1]);
+        else
+            break;
     }
     if (i >= argc) fail("usage: startup_probe [--settle-ms N] [--timeout-ms N] PROGRAM [ARGS...]");
     o.argv = argv + i;
@@ -100,8 +101,7 @@ options parse(int argc, char** argv)
 // The X side of one run.
 class watcher {
 public:
-    watcher()
-    {
+    watcher() {
         conn_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(conn_)) fail("cannot connect to the X display");
         root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
@@ -127,8 +127,7 @@ public:
     std::optional<ms> painted_at() const { return painted_at_; }
 
     // Handles every event that has arrived.
-    void drain()
-    {
+    void drain() {
         while (auto* raw = xcb_poll_for_event(conn_)) {
             auto event = take(raw);
             handle(event.get(), now_ms());
@@ -136,8 +135,7 @@ public:
         xcb_flush(conn_);
     }
 
-    bool close_window()
-    {
+    bool close_window() {
         if (target_ == XCB_NONE) return false;
         xcb_client_message_event_t msg{};
         msg.response_type = XCB_CLIENT_MESSAGE;
@@ -152,13 +150,11 @@ public:
     }
 
 private:
-    void select_events(xcb_window_t w, uint32_t mask)
-    {
+    void select_events(xcb_window_t w, uint32_t mask) {
         xcb_change_window_attributes(conn_, w, XCB_CW_EVENT_MASK, &mask);
     }
 
-    void handle(const xcb_generic_event_t* event, ms at)
-    {
+    void handle(const xcb_generic_event_t* event, ms at) {
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY)
             track(reinterpret_cast<const xcb_create_notify_event_t*>(event)->window);
@@ -169,8 +165,7 @@ private:
     }
 
     // A new child of the root: the program's window, a frame, or anything else.
-    void track(xcb_window_t w)
-    {
+    void track(xcb_window_t w) {
         if (!tracked_.insert(w).second) return;
         select_events(w, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
         xcb_damage_create(conn_, xcb_generate_id(conn_), w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
@@ -179,27 +174,23 @@ private:
         if (attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED) on_map(w, now_ms());
     }
 
-    void on_map(xcb_window_t w, ms at)
-    {
+    void on_map(xcb_window_t w, ms at) {
         if (target_ == XCB_NONE && tracked_.count(w) && window_pid(w) == pid_) target_ = w;
         if (target_ != XCB_NONE && !mapped_at_ && viewable(target_)) mapped_at_ = at;
     }
 
-    void on_damage(xcb_drawable_t d, ms at)
-    {
+    void on_damage(xcb_drawable_t d, ms at) {
         if (d == target_ && mapped_at_ && !painted_at_) painted_at_ = at;
     }
 
-    std::optional<pid_t> window_pid(xcb_window_t w)
-    {
+    std::optional<pid_t> window_pid(xcb_window_t w) {
         auto reply = take(xcb_get_property_reply(
             conn_, xcb_get_property(conn_, 0, w, net_wm_pid_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) != 4) return std::nullopt;
         return static_cast<pid_t>(*static_cast<const uint32_t*>(xcb_get_property_value(reply.get())));
     }
 
-    bool viewable(xcb_window_t w)
-    {
+    bool viewable(xcb_window_t w) {
         auto attrs = take(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
         return attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
     }
@@ -214,8 +205,7 @@ private:
     std::optional<ms> mapped_at_, painted_at_;
 };
 
-pid_t spawn(char** argv)
-{
+pid_t spawn(char** argv) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
@@ -232,8 +222,7 @@ pid_t spawn(char** argv)
 // Waits for X events or the child's end until `done` holds or `deadline` passes.
 // Returns false if the child ended first.
 template <typename Done>
-bool pump(watcher& x, int child_fd, ms deadline, Done done)
-{
+bool pump(watcher& x, int child_fd, ms deadline, Done done) {
     while (!done()) {
         const ms left = deadline - now_ms();
         if (left <= 0 || x.broken()) return true;
@@ -245,10 +234,9 @@ bool pump(watcher& x, int child_fd, ms deadline, Done done)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const options opt = parse(argc, argv);
     watcher x;
 
@@ -272,9 +260,7 @@ int main(int argc, char** argv)
     wait4(pid, &status, 0, &usage);
     const int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 
-    const auto report = [&](const std::optional<ms>& t) {
-        return t ? std::to_string(*t - t0) : std::string("nan");
-    };
+    const auto report = [&](const std::optional<ms>& t) { return t ? std::to_string(*t - t0) : std::string("nan"); };
     std::printf("map_ms=%s paint_ms=%s maxrss_kib=%ld exit=%d\n", report(x.mapped_at()).c_str(),
                 report(x.painted_at()).c_str(), usage.ru_maxrss, exit_status);
     return x.mapped_at() && x.painted_at() && exit_status == 0 ? 0 : 1;

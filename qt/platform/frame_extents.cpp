@@ -8,9 +8,9 @@
 #include <span>
 #include <thread>
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <QGuiApplication>
 
 namespace qt_shell {
 namespace {
@@ -18,10 +18,11 @@ namespace {
 using reply_ptr = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
 
 xcb_atom_t intern(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(connection, cookie, nullptr),
-                                                                       &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 reply_ptr cardinal_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
@@ -69,15 +70,15 @@ FrameExtentsQuery::FrameExtentsQuery(QWidget& window) {
     extents_atom_ = intern(connection, "_NET_FRAME_EXTENTS");
 }
 
-std::optional<FrameExtents> FrameExtentsQuery::answer(std::chrono::milliseconds timeout) const {
+std::optional<shell::FrameExtents> FrameExtentsQuery::answer(std::chrono::milliseconds timeout) const {
     if (connection_ == nullptr) return std::nullopt;
     auto* connection = static_cast<xcb_connection_t*>(connection_);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     do {
         const reply_ptr reply = cardinal_property(connection, window_, extents_atom_, XCB_ATOM_CARDINAL, 4);
         if (const std::span<const uint32_t> v = items(reply); v.size() == 4)
-            return FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                                static_cast<int>(v[3])};
+            return shell::FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                                       static_cast<int>(v[3])};
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;

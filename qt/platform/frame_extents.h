@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "qt/window_placement.h"
+#include "shell/placement.h"
 
 namespace qt_shell {
 
@@ -20,7 +20,7 @@ public:
     explicit FrameExtentsQuery(QWidget& window);
 
     // The window manager's answer, waiting at most `timeout` for it; none without an answer.
-    std::optional<FrameExtents> answer(std::chrono::milliseconds timeout) const;
+    std::optional<shell::FrameExtents> answer(std::chrono::milliseconds timeout) const;
 
 private:
     void* connection_ = nullptr;  // xcb_connection_t, null off X11 or without a window manager

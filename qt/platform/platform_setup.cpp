@@ -1,18 +1,18 @@
 #include "qt/platform/platform_setup.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
-#include <utility>
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
-#include "qt/fatal_error.h"
+#include "shell/fatal_error.h"
 
 namespace qt_shell {
 namespace {
@@ -30,7 +30,7 @@ void handle_message(QtMsgType type, const QMessageLogContext& context, const QSt
         std::fprintf(stderr, "quellmar: %s: %s\n", platform_starting ? "cannot start" : "fatal error",
                      qPrintable(reason.section(QLatin1Char('\n'), 0, 0)));
         std::fflush(stderr);
-        _exit(fatal_exit_status);
+        _exit(shell::fatal_exit_status);
     }
     if (platform_starting)
         held_messages.append({type, message});

@@ -9,13 +9,11 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include "qt/main_window.h"
-#include "qt/program.h"
-
 namespace qt_shell {
 namespace {
 
 int signal_pipe[2] = {-1, -1};
+shell::Toolkit* signalled_toolkit = nullptr;
 
 // Only async-signal-safe calls here, and errno as the interrupted code left it.
 void on_termination_signal(int) {
@@ -27,17 +25,17 @@ void on_termination_signal(int) {
 
 void end_as_if_closed() {
     char bytes[16];
-    while (::read(signal_pipe[0], bytes, sizeof bytes) > 0) {
-    }
-    if (MainWindow* window = main_window())
-        window->close();
+    while (::read(signal_pipe[0], bytes, sizeof bytes) > 0) {}
+    if (signalled_toolkit->main_window_exists())
+        signalled_toolkit->close_main_window();
     else
-        QCoreApplication::exit(0);
+        signalled_toolkit->post_quit(0);
 }
 
 }  // namespace
 
-void end_on_termination_signals() {
+void end_on_termination_signals(shell::Toolkit& toolkit) {
+    signalled_toolkit = &toolkit;
     if (signal_pipe[0] >= 0) return;
     if (::pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;  // the signals keep their default action
     auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());

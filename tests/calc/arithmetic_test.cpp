@@ -37,8 +37,9 @@ void expect_steps(const std::vector<step_case>& cases) {
 TEST(DoubleRounding, TwoRoundingsCanDifferFromOne) {
   expect_steps({
       {'/', 554.57, 1.65, 0x407501A6031A6032},  // one rounding would give ...6033
-      // 1 + 2^-53 + 2^-64 rounds to 64 bits as 1 + 2^-53, a tie, then to even: 1
-      {'*', 0x1.0000000008p+0, 0x1.fffffff8p-1 + 0x1p-53 - 0x1p-53, bits(0x1.0000000008p+0 * 0x1.fffffff8p-1)},
+      // (1.5 + 2^-52)(1 + 2^-52) = 1.5 + 2^-51 + 2^-53 + 2^-104 lies just above a midpoint: rounded to
+      // 64 bits it is the midpoint itself, a tie, then to even; one rounding would go up to ...0003
+      {'*', 0x1.8000000000001p+0, 0x1.0000000000001p+0, 0x3FF8000000000002},
       // exact results near a double midpoint
       {'-', 0x1p+0, 0x1p-54, 0x3FF0000000000000},
       {'-', 0x1p+0, 0x1.8p-54, 0x3FEFFFFFFFFFFFFF},

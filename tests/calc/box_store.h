@@ -17,6 +17,7 @@ struct access {
 extern std::map<std::string, std::string> boxes;  // a missing box is empty
 extern std::vector<access> log;
 
+// Empties the store and installs it as the handlers' boxes.
 void reset();
 
 }  // namespace box_store

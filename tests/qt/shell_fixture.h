@@ -10,11 +10,11 @@
 
 #include "qt/edit_box/edit_box.h"
 #include "qt/main_window.h"
-#include "qt/program.h"
+#include "tests/qt/test_window.h"
 
 namespace shell_test {
 
-inline qt_shell::MainWindow& window() { return *qt_shell::main_window(); }
+inline qt_shell::MainWindow& window() { return *qt_test::main_window(); }
 
 inline QWidget& control(std::string_view name) {
     QWidget* widget = window().control(name);
@@ -30,18 +30,18 @@ inline QString focused_name() {
     return focused ? focused->objectName() : QStringLiteral("(none)");
 }
 
-inline void initialise_once() { qt_shell::initialise_shell(); }
+inline void initialise_once() { qt_test::initialise_shell(); }
 
 inline bool open_window() {
-    qt_shell::load_main_window();
-    return QTest::qWaitForWindowActive(qt_shell::main_window());
+    qt_test::load_main_window();
+    return QTest::qWaitForWindowActive(qt_test::main_window());
 }
 
-inline void close_window() { delete qt_shell::main_window(); }
+inline void close_window() { delete qt_test::main_window(); }
 
 }  // namespace shell_test
 
-#define SHELL_FIXTURE                                                   \
-    void initTestCase() { shell_test::initialise_once(); }              \
-    void init() { QVERIFY(shell_test::open_window()); }                 \
+#define SHELL_FIXTURE                                      \
+    void initTestCase() { shell_test::initialise_once(); } \
+    void init() { QVERIFY(shell_test::open_window()); }    \
     void cleanup() { shell_test::close_window(); }

@@ -15,11 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "qt/edit_box/edit_box.h"
-#include "qt/main_window.h"
-#include "qt/platform/platform_setup.h"
-#include "qt/program.h"
 #include "calc/control_text.h"
+#include "qt/edit_box/edit_box.h"
+#include "qt/platform/platform_setup.h"
+#include "qt/qt_toolkit.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -58,15 +58,17 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     qt_shell::platform_started();
     const QString action = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    qt_shell::QtToolkit toolkit;
+    const shell::InstalledToolkit installed(toolkit);
     QTimer wait_for_window;
     QObject::connect(&wait_for_window, &QTimer::timeout, [&] {
-        qt_shell::MainWindow* window = qt_shell::main_window();
+        qt_shell::MainWindow* window = toolkit.window();
         if (window == nullptr || !window->isActiveWindow()) return;
         wait_for_window.stop();
         act(action);
     });
     wait_for_window.start(10);
-    qt_shell::program_start();
+    shell::program_start(toolkit);
     std::printf("loop ended\n");
-    return qt_shell::end_program(qt_shell::loop_exit_code());
+    return shell::end_program(shell::loop_exit_code());
 }

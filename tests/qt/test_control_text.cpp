@@ -6,10 +6,23 @@
 #include <QTest>
 
 #include "calc/control_text.h"
+#include "shell/event_dispatch.h"
 #include "shell_fixture.h"
 
 using namespace shell_test;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<QString> content_changed;
+
+void record_content_changed(std::optional<shell::Row> owner, int event_number) {
+    if (owner && shell::controls[*owner].kind == shell::Kind::edit_box &&
+        event_number == shell::edit_box_event::content_changed)
+        content_changed.append(QString::fromUtf8(shell::controls[*owner].name.data()));
+}
+
+}  // namespace
 
 class ControlTextTest : public QObject {
     Q_OBJECT
@@ -61,9 +74,10 @@ private Q_SLOTS:
     // itself drops: each reads as one "?", alone, between digits and after full-width ones.
     void characters_without_width_read_as_question_marks_data() {
         QTest::addColumn<uint>("code_point");
-        for (char32_t c : {0x00ADU, 0x034FU, 0x061CU, 0x115FU, 0x1160U, 0x17B4U, 0x17B5U, 0x180BU, 0x180FU, 0x200BU,
-                           0x200FU, 0x202AU, 0x202EU, 0x2060U, 0x206FU, 0x3164U, 0xFE00U, 0xFE0FU, 0xFEFFU, 0xFFA0U,
-                           0xFFF0U, 0xFFF8U, 0x1BCA0U, 0x1BCA3U, 0x1D173U, 0x1D17AU, 0xE0000U, 0xE0FFFU})
+        for (char32_t c :
+             {0x00ADU, 0x034FU, 0x061CU,  0x115FU,  0x1160U,  0x17B4U,  0x17B5U,  0x180BU, 0x180FU, 0x200BU,
+              0x200FU, 0x202AU, 0x202EU,  0x2060U,  0x206FU,  0x3164U,  0xFE00U,  0xFE0FU, 0xFEFFU, 0xFFA0U,
+              0xFFF0U, 0xFFF8U, 0x1BCA0U, 0x1BCA3U, 0x1D173U, 0x1D17AU, 0xE0000U, 0xE0FFFU})
             QTest::addRow("U+%04X", unsigned(c)) << uint(c);
     }
     void characters_without_width_read_as_question_marks() {
@@ -80,10 +94,15 @@ private Q_SLOTS:
         }
     }
 
-    void writing_raises_content_changed_once_and_labels_take_text_too() {
-        QSignalSpy changed(&box("上期数编辑框2"), &qt_shell::EditBox::text_changed);
+    // The content-changed event, as the shell raises it: once for a program write, once per edit typed.
+    void writing_and_typing_raise_content_changed_once_and_labels_take_text_too() {
+        content_changed.clear();
+        shell::listen_to_events(record_content_changed);
         calc::set_control_text("上期数编辑框2", "3");
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(content_changed, QList<QString>{u"上期数编辑框2"_s});
+        QTest::keyClicks(&box("销售成本编辑框2"), u"45"_s);
+        QCOMPARE(content_changed, (QList<QString>{u"上期数编辑框2"_s, u"销售成本编辑框2"_s, u"销售成本编辑框2"_s}));
+        shell::listen_to_events(nullptr);
         calc::set_control_text("标签9", "\xC3\xAB");
         QCOMPARE(QByteArray::fromStdString(calc::get_control_text("标签9").value()), QByteArray("\xC3\xAB"));
     }

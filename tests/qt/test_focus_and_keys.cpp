@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "qt/event_dispatch.h"
-#include "qt/focus.h"
 #include "qt/tab_control.h"
+#include "shell/event_dispatch.h"
+#include "shell/focus.h"
 #include "shell_fixture.h"
 
 using namespace shell_test;
@@ -14,11 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList first_page_cycle{
-    u"销售额收入编辑框1"_s, u"销售成本编辑框2"_s, u"毛利率计算结果"_s,   u"毛利额编辑框3"_s,
-    u"毛利率编辑框4"_s,     u"清空按钮1"_s,       u"商品成本编辑框5"_s,  u"商品毛利率编辑框6"_s,
-    u"售价计算结果1"_s,     u"销售价格编辑框7"_s, u"销售价格编辑框8"_s, u"清空按钮2"_s};
-const QStringList second_page_cycle{u"清空按钮3"_s,     u"本期数编辑框1"_s, u"上期数编辑框2"_s,
+const QStringList first_page_cycle{u"销售额收入编辑框1"_s, u"销售成本编辑框2"_s,   u"毛利率计算结果"_s,
+                                   u"毛利额编辑框3"_s,     u"毛利率编辑框4"_s,     u"清空按钮1"_s,
+                                   u"商品成本编辑框5"_s,   u"商品毛利率编辑框6"_s, u"售价计算结果1"_s,
+                                   u"销售价格编辑框7"_s,   u"销售价格编辑框8"_s,   u"清空按钮2"_s};
+const QStringList second_page_cycle{u"清空按钮3"_s,       u"本期数编辑框1"_s, u"上期数编辑框2"_s,
                                     u"增长率计算结果1"_s, u"增长率编辑框3"_s, u"增长值编辑框4"_s};
 
 void click_tab(int index) {
@@ -67,8 +67,10 @@ private Q_SLOTS:
     // 清空按钮1 and 清空按钮3 share tab number 6: with both visible the later one in the form goes first.
     void equal_tab_numbers_put_the_later_control_first() {
         control("清空按钮3").show();
-        const std::vector<QWidget*> cycle = qt_shell::focus_cycle(window());
-        const auto at = [&](std::string_view name) { return std::ranges::find(cycle, &control(name)) - cycle.begin(); };
+        const std::vector<shell::Row> cycle = shell::focus_cycle(qt_test::toolkit());
+        const auto at = [&](std::string_view name) {
+            return std::ranges::find(cycle, shell::find_control(name).value()) - cycle.begin();
+        };
         QCOMPARE(at("清空按钮3") + 1, at("清空按钮1"));
         QCOMPARE(at("毛利率编辑框4") + 1, at("清空按钮3"));
         QCOMPARE(at("清空按钮1") + 1, at("商品成本编辑框5"));
@@ -90,15 +92,15 @@ private Q_SLOTS:
         click_tab(1);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(focused_name(), u"清空按钮3"_s);
-        for (std::size_t row = 0; row < qt_shell::form::controls.size(); ++row)
-            QCOMPARE(window().control(row).isVisible(), qt_shell::form::controls[row].page == 1);
+        for (std::size_t row = 0; row < shell::controls.size(); ++row)
+            QCOMPARE(window().control(row).isVisible(), shell::controls[row].page == 1);
         click_tab(1);  // the shown page's tab changes nothing
         QCOMPARE(changed.count(), 1);
         click_tab(0);
         QCOMPARE(focused_name(), u"销售额收入编辑框1"_s);
         QCOMPARE(box("销售成本编辑框2").text(), u"88"_s);
-        for (std::size_t row = 0; row < qt_shell::form::controls.size(); ++row)
-            QCOMPARE(window().control(row).isVisible(), qt_shell::form::controls[row].page == 0);
+        for (std::size_t row = 0; row < shell::controls.size(); ++row)
+            QCOMPARE(window().control(row).isVisible(), shell::controls[row].page == 0);
     }
 
     void enter_moves_like_tab_and_never_clicks_data() {
@@ -121,9 +123,40 @@ private Q_SLOTS:
         QCOMPARE(box("销售额收入编辑框1").text(), u"100"_s);
     }
 
-    void ctrl_tab_is_not_a_focus_move() {
-        press_on_focused(Qt::Key_Tab, Qt::ControlModifier);
+    // X delivers Ctrl+Shift+Tab as Backtab; synthesised input may deliver it as Tab.
+    void ctrl_keys_switch_pages_round_the_ends_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Ctrl+Tab") << Qt::Key_Tab << Qt::KeyboardModifiers{Qt::ControlModifier};
+        QTest::newRow("Ctrl+PageDown") << Qt::Key_PageDown << Qt::KeyboardModifiers{Qt::ControlModifier};
+        QTest::newRow("Ctrl+Shift+Tab") << Qt::Key_Tab
+                                        << Qt::KeyboardModifiers{Qt::ControlModifier | Qt::ShiftModifier};
+        QTest::newRow("Ctrl+Shift+Backtab")
+            << Qt::Key_Backtab << Qt::KeyboardModifiers{Qt::ControlModifier | Qt::ShiftModifier};
+        QTest::newRow("Ctrl+PageUp") << Qt::Key_PageUp << Qt::KeyboardModifiers{Qt::ControlModifier};
+    }
+    void ctrl_keys_switch_pages_round_the_ends() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QSignalSpy changed(&window().tab_control(), &qt_shell::TabControl::current_changed);
+        press_on_focused(key, modifiers);
+        QCOMPARE(window().tab_control().current_index(), 1);
+        QCOMPARE(focused_name(), second_page_cycle.front());
+        press_on_focused(key, modifiers);
+        QCOMPARE(window().tab_control().current_index(), 0);
         QCOMPARE(focused_name(), first_page_cycle.front());
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void alt_and_plain_page_keys_switch_no_page() {
+        for (auto [key, modifiers] :
+             {std::pair{Qt::Key_PageDown, Qt::KeyboardModifiers{}},
+              std::pair{Qt::Key_Tab, Qt::KeyboardModifiers{Qt::ControlModifier | Qt::AltModifier}},
+              std::pair{Qt::Key_PageDown, Qt::KeyboardModifiers{Qt::AltModifier}}}) {
+            press_on_focused(key, modifiers);
+            QCOMPARE(window().tab_control().current_index(), 0);
+            QCOMPARE(focused_name(), first_page_cycle.front());
+        }
     }
 
     void space_presses_the_focused_button_and_runs_its_handler() {
@@ -147,9 +180,9 @@ private Q_SLOTS:
 
     void held_events_run_no_handler() {
         box("销售额收入编辑框1").set_text(u"5"_s);
-        qt_shell::raise_event_hold();
+        shell::raise_event_hold();
         button("清空按钮1").click();
-        qt_shell::lower_event_hold();
+        shell::lower_event_hold();
         QCOMPARE(box("销售额收入编辑框1").text(), u"5"_s);
         button("清空按钮1").click();
         QVERIFY(box("销售额收入编辑框1").text().isEmpty());

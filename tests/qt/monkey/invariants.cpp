@@ -6,17 +6,18 @@
 #include <QByteArray>
 #include <QStringEncoder>
 
-#include "qt/form_controls.h"
-#include "qt/main_window_form.h"
-#include "qt/tab_control.h"
 #include "calc/control_text.h"
+#include "qt/form_controls.h"
+#include "qt/tab_control.h"
+#include "shell/form.h"
 
 namespace monkey {
 namespace {
 
 QString bytes_shown(const std::string& bytes) {
     const QByteArray hex = QByteArray::fromStdString(bytes.substr(0, 40)).toHex(' ');
-    return QString::fromLatin1(hex) + (bytes.size() > 40 ? QStringLiteral(" … (%1 bytes)").arg(bytes.size()) : QString());
+    return QString::fromLatin1(hex) +
+           (bytes.size() > 40 ? QStringLiteral(" … (%1 bytes)").arg(bytes.size()) : QString());
 }
 
 // GBK bytes as the shell gives them: each character that GBK lacks becomes "?". Where the whole text
@@ -28,7 +29,8 @@ QByteArray expected_gbk(const QString& text) {
     if (!encoder.hasError()) return bytes;
     bytes.clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QStringView character = QStringView(text).mid(i, length);
         const QByteArray one = encoder.encode(character);
         bytes += one.isEmpty() ? QByteArray("?") : one;
@@ -40,11 +42,11 @@ QByteArray expected_gbk(const QString& text) {
 QString page_problem(const qt_shell::MainWindow& window, int page) {
     if (window.tab_control().current_index() != page)
         return QStringLiteral("page %1 is shown, page %2 expected").arg(window.tab_control().current_index()).arg(page);
-    for (std::size_t row = 0; row < qt_shell::form::controls.size(); ++row) {
+    for (std::size_t row = 0; row < shell::controls.size(); ++row) {
         const bool shown_now = window.control(row).isVisible();
-        if (shown_now != (qt_shell::form::controls[row].page == page))
+        if (shown_now != (shell::controls[row].page == page))
             return QStringLiteral("%1 is %2 while page %3 is shown")
-                .arg(name_of(qt_shell::form::controls[row].name), shown_now ? "visible" : "hidden")
+                .arg(name_of(shell::controls[row].name), shown_now ? "visible" : "hidden")
                 .arg(page);
     }
     return {};
@@ -61,7 +63,9 @@ QString focus_problem(const qt_shell::MainWindow& window, const Expectation& exp
     const std::string_view name = window.spec_of(control)->name;
     const auto cycle = focus_cycle(expected.page);
     if (std::ranges::find(cycle, name) == cycle.end())
-        return QStringLiteral("the focus is on %1, not a control of page %2 that takes it").arg(name_of(name)).arg(expected.page);
+        return QStringLiteral("the focus is on %1, not a control of page %2 that takes it")
+            .arg(name_of(name))
+            .arg(expected.page);
     if (!control->isVisible() || !control->isEnabled())
         return QStringLiteral("the focus is on %1, which is hidden or disabled").arg(name_of(name));
     if (expected.focus != nullptr && control != expected.focus)
@@ -123,7 +127,8 @@ Snapshot take_snapshot(const qt_shell::MainWindow& window) {
 }
 
 QWidget* focused_control(const qt_shell::MainWindow& window) {
-    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr && widget != &window; widget = widget->parentWidget())
+    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr && widget != &window;
+         widget = widget->parentWidget())
         if (window.spec_of(widget) != nullptr) return widget;
     return nullptr;
 }
@@ -138,7 +143,8 @@ QString check_event(const qt_shell::MainWindow& window, const Snapshot& before, 
 QString check_box_text(const qt_shell::MainWindow& window, std::size_t box, const QString& text) {
     const QString now = box_text(window, box);
     if (now == text) return {};
-    return QStringLiteral("%1 holds \"%2\" after its text was replaced by \"%3\"").arg(name_of(boxes[box]), shown(now), shown(text));
+    return QStringLiteral("%1 holds \"%2\" after its text was replaced by \"%3\"")
+        .arg(name_of(boxes[box]), shown(now), shown(text));
 }
 
 QString shown(const QString& text) {

@@ -37,12 +37,12 @@ struct Snapshot {
 };
 
 struct Expectation {
-    int page = 0;                                        // the page shown afterwards
-    QWidget* focus = nullptr;                            // the control that must have it; nullptr: any allowed
-    std::bitset<boxes.size()> may_change;                // by index in `boxes`
+    int page = 0;                          // the page shown afterwards
+    QWidget* focus = nullptr;              // the control that must have it; nullptr: any allowed
+    std::bitset<boxes.size()> may_change;  // by index in `boxes`
     std::vector<std::pair<std::size_t, std::optional<std::string>>> required;  // GBK text afterwards; none: empty
-    std::optional<int> hovered_tab;                      // after a mouse event: the tab under the mouse, -1: none
-    QString note;                                        // for the log: what a calculate click works on
+    std::optional<int> hovered_tab;  // after a mouse event: the tab under the mouse, -1: none
+    QString note;                    // for the log: what a calculate click works on
 };
 
 QWidget& box_widget(const qt_shell::MainWindow& window, std::size_t box);

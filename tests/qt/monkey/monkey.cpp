@@ -13,8 +13,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-#include "qt/tab_control.h"
 #include "calc/control_text.h"
+#include "qt/tab_control.h"
 
 namespace monkey {
 
@@ -33,7 +33,11 @@ std::discrete_distribution<std::size_t> by_weight(std::span<const double> weight
 }  // namespace
 
 Monkey::Monkey(qt_shell::MainWindow& window, std::uint64_t seed, bool trace)
-    : window_(&window), seed_(seed), trace_(trace), random_(seed), choose_(by_weight(action_weights())),
+    : window_(&window),
+      seed_(seed),
+      trace_(trace),
+      random_(seed),
+      choose_(by_weight(action_weights())),
       page_(window.tab_control().current_index()) {}
 
 void Monkey::act() {
@@ -79,18 +83,20 @@ void Monkey::check_text(std::size_t box, const QString& text) {
 
 void Monkey::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text, const QString& what) {
     if (failed()) return;
-    const Expectation expected = for_key(key, modifiers);
-    const Snapshot before = take_snapshot(*window_);
     // Half the keys come as the platform delivers them, through the window (where the main window's key
     // handling sees each key twice), the other half straight to the focused widget.
     const bool through_window = chance(random_, 0.5);
-    const QString description = u"%1 on %2%3"_s.arg(what, focus_name(), through_window ? u" (through the window)"_s : QString());
+    const Expectation expected = for_key(key, modifiers, through_window || QApplication::focusWidget() != nullptr);
+    const Snapshot before = take_snapshot(*window_);
+    const QString description =
+        u"%1 on %2%3"_s.arg(what, focus_name(), through_window ? u" (through the window)"_s : QString());
     if (through_window)
         QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), key, text, modifiers);
     else
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, modifiers);
     QCoreApplication::processEvents();  // repaints, as between a user's keys
     finish(description, before, expected);
+    page_ = expected.page;
 }
 
 // The text a keyboard gives with the key: a letter with Ctrl gives its control character.
@@ -148,7 +154,9 @@ void Monkey::click(QWidget& target, QPoint at, Expectation expected, const QStri
     if (hit != &target && !target.isAncestorOf(hit)) {
         ++counts_.events;
         fail(u"%1: the point (%2, %3) lies on %4, not on the target"_s.arg(what)
-                 .arg(in_window.x()).arg(in_window.y()).arg(hit ? hit->objectName() : u"nothing"_s));
+                 .arg(in_window.x())
+                 .arg(in_window.y())
+                 .arg(hit ? hit->objectName() : u"nothing"_s));
         return;
     }
     expected.hovered_tab = expected_highlight(target, in_window, expected.page != page_);
@@ -178,11 +186,30 @@ Expectation Monkey::nothing_changes() const {
     return expected;
 }
 
-// Tab, Enter and Return without Ctrl, Alt or Shift move the focus forward, Shift+Tab backward; Space on
-// a button presses it; any other key goes to the focused control, and only a focused box may change.
-Expectation Monkey::for_key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+// Tab, Enter and Return without Ctrl, Alt or Shift move the focus forward, Shift+Tab backward; Ctrl+Tab
+// and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the previous one, clearing the
+// tab highlight; Space on a button presses it; any other key goes to the focused control, and only a
+// focused box may change.
+Expectation Monkey::for_key(Qt::Key key, Qt::KeyboardModifiers modifiers, bool delivered) {
     const Qt::KeyboardModifiers held = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    const bool forward = held == Qt::NoModifier && (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter);
+    const bool next_page =
+        delivered && ((held == Qt::ControlModifier && (key == Qt::Key_Tab || key == Qt::Key_PageDown)));
+    const bool previous_page =
+        delivered &&
+        ((held == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) ||
+         (held == Qt::ControlModifier && key == Qt::Key_PageUp));
+    if (next_page || previous_page) {
+        Expectation expected = nothing_changes();
+        const int pages = window_->tab_control().count();
+        expected.page = (page_ + (next_page ? 1 : pages - 1)) % pages;
+        expected.focus = &widget(page_first_control(expected.page));
+        expected.hovered_tab = -1;
+        highlight_known_ = true;
+        ++counts_.page_switches;
+        return expected;
+    }
+    const bool forward =
+        held == Qt::NoModifier && (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter);
     const bool backward = held == Qt::ShiftModifier && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
     QWidget* focused = focused_control(*window_);
     Expectation expected = nothing_changes();
@@ -213,14 +240,16 @@ Expectation Monkey::for_button(std::string_view button) {
             const std::string second = calc::get_control_text(calculator.inputs[1]).value_or("");
             const Results results = calculator.formula(first, second);
             expected.note = u" with \"%1\" and \"%2\", expecting \"%3\" and \"%4\""_s.arg(
-                shown(box_text(*window_, box_index(calculator.inputs[0]))), shown(box_text(*window_, box_index(calculator.inputs[1]))),
-                QString::fromStdString(results.first), QString::fromStdString(results.second));
+                shown(box_text(*window_, box_index(calculator.inputs[0]))),
+                shown(box_text(*window_, box_index(calculator.inputs[1]))), QString::fromStdString(results.first),
+                QString::fromStdString(results.second));
             for (std::size_t i = 0; i < 2; ++i) expected.may_change.set(box_index(calculator.results[i]));
             expected.required = {{box_index(calculator.results[0]), results.first},
                                  {box_index(calculator.results[1]), results.second}};
         } else if (button == calculator.clear) {
             ++counts_.clear_clicks;
-            for (std::string_view box : {calculator.inputs[0], calculator.inputs[1], calculator.results[0], calculator.results[1]}) {
+            for (std::string_view box :
+                 {calculator.inputs[0], calculator.inputs[1], calculator.results[0], calculator.results[1]}) {
                 expected.may_change.set(box_index(box));
                 expected.required.emplace_back(box_index(box), std::nullopt);
             }
@@ -280,7 +309,9 @@ QString Monkey::focus_name() const {
 }
 
 void Monkey::fail(const QString& problem) {
-    QString report = u"seed %1, event %2, action \"%3\": %4\nthe last events:\n"_s.arg(seed_).arg(counts_.events).arg(action_, problem);
+    QString report = u"seed %1, event %2, action \"%3\": %4\nthe last events:\n"_s.arg(seed_)
+                         .arg(counts_.events)
+                         .arg(action_, problem);
     for (const QString& line : recent_) report += u"  "_s + line + u'\n';
     report += u"the boxes:\n"_s;
     if (!window_.isNull())

@@ -6,21 +6,21 @@
 // tab. The first failed check stops the monkey; failure() then says what went wrong, where and after
 // which events.
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <deque>
-#include <random>
-#include <vector>
 #include <optional>
+#include <random>
 #include <string_view>
+#include <vector>
 
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include "qt/main_window.h"
 #include "invariants.h"
+#include "qt/main_window.h"
 #include "random_texts.h"
 
 namespace monkey {
@@ -93,7 +93,8 @@ private:
 
     // What events must do.
     Expectation nothing_changes() const;
-    Expectation for_key(Qt::Key key, Qt::KeyboardModifiers modifiers);  // counts the clicks it foresees
+    // What a key does; `delivered`: it reaches the window at all. Counts the clicks it foresees.
+    Expectation for_key(Qt::Key key, Qt::KeyboardModifiers modifiers, bool delivered);
     Expectation for_button(std::string_view button);
     QWidget* cycle_neighbour(bool forward) const;
     int tab_under(QPoint in_window) const;
@@ -108,9 +109,9 @@ private:
     bool trace_;
     Random random_;
     std::discrete_distribution<std::size_t> choose_;  // an action, by weight
-    int page_ = 0;                   // the page the user has chosen
-    std::optional<QPoint> pointer_;  // where the last click left the mouse pointer, on the screen
-    bool highlight_known_ = true;    // whether the tab highlight can be foreseen (see expected_highlight)
+    int page_ = 0;                                    // the page the user has chosen
+    std::optional<QPoint> pointer_;                   // where the last click left the mouse pointer, on the screen
+    bool highlight_known_ = true;  // whether the tab highlight can be foreseen (see expected_highlight)
     const char* action_ = "";
     Counts counts_;
     std::deque<QString> recent_;  // the last events, for the report

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "qt/program.h"
 #include "qt/tab_control.h"
+#include "tests/qt/test_window.h"
 
 namespace monkey {
 
@@ -77,7 +77,8 @@ void Monkey::paste_long_text() {
     std::vector<const Calculator*> shown_calculators;
     for (const Calculator& calculator : calculators())
         if (calculator.page == page_) shown_calculators.push_back(&calculator);
-    const Calculator& calculator = *shown_calculators[std::size_t(uniform(random_, 0, int(shown_calculators.size()) - 1))];
+    const Calculator& calculator =
+        *shown_calculators[std::size_t(uniform(random_, 0, int(shown_calculators.size()) - 1))];
     const std::string_view input = calculator.inputs[std::size_t(uniform(random_, 0, 1))];
     click_box(input);
     replace_text(box_index(input), long_pasted_text(random_), true);
@@ -85,8 +86,8 @@ void Monkey::paste_long_text() {
 }
 
 void Monkey::press_editing_keys() {
-    static constexpr std::array<Qt::Key, 8> keys{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,  Qt::Key_End,
-                                                 Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down};
+    static constexpr std::array<Qt::Key, 8> keys{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End,
+                                                 Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,   Qt::Key_Down};
     for (int n = uniform(random_, 1, 4); n > 0; --n) {
         if (chance(random_, 0.1)) {
             key(Qt::Key_A, Qt::ControlModifier);
@@ -132,20 +133,26 @@ void Monkey::click_button(std::string_view name) {
     Expectation expected = for_button(name);
     expected.focus = &button;
     const bool twice = chance(random_, 0.1);  // a double click presses it twice, to the same results
-    click(button, button.rect().center(), expected, u"%1 %2"_s.arg(twice ? u"double-click"_s : u"click"_s, name_of(name)), twice);
+    click(button, button.rect().center(), expected,
+          u"%1 %2"_s.arg(twice ? u"double-click"_s : u"click"_s, name_of(name)), twice);
 }
 
 void Monkey::press_space() { key(Qt::Key_Space); }
 
 void Monkey::press_focus_key() {
-    switch (uniform(random_, 0, 6)) {
+    switch (uniform(random_, 0, 11)) {
         case 0: key(Qt::Key_Tab); break;
         case 1: key(Qt::Key_Tab, Qt::ShiftModifier); break;
         case 2: key(Qt::Key_Backtab, Qt::ShiftModifier); break;
         case 3: key(Qt::Key_Return); break;
         case 4: key(Qt::Key_Enter); break;
         case 5: key(Qt::Key_Enter, Qt::KeypadModifier); break;
-        default: key(Qt::Key_Tab, Qt::ControlModifier); break;  // not a focus move
+        case 6: key(Qt::Key_Tab, Qt::ControlModifier); break;  // the pages
+        case 7: key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); break;
+        case 8: key(Qt::Key_PageDown, Qt::ControlModifier); break;
+        case 9: key(Qt::Key_PageUp, Qt::ControlModifier); break;
+        case 10: key(Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier); break;  // neither
+        default: key(Qt::Key_PageDown); break;
     }
 }
 
@@ -189,9 +196,9 @@ void Monkey::click_anywhere() {
     expected.focus = focused_control(*window_);
     QWidget& target = control ? *control : hit ? *hit : *window_;
     if (control != nullptr) {
-        const qt_shell::form::Control& spec = *window_->spec_of(control);
-        if (spec.kind == qt_shell::form::Kind::button) return;
-        if (spec.kind == qt_shell::form::Kind::edit_box) expected.focus = control;
+        const shell::Control& spec = *window_->spec_of(control);
+        if (spec.kind == shell::Kind::button) return;
+        if (spec.kind == shell::Kind::edit_box) expected.focus = control;
     } else if (hit == &window_->tab_control()) {
         const QPoint in_tabs = window_->tab_control().mapFrom(window_.data(), at);
         for (int page = 0; page < window_->tab_control().count(); ++page) {
@@ -201,7 +208,8 @@ void Monkey::click_anywhere() {
             ++counts_.page_switches;
         }
     }
-    click(target, target.mapFrom(window_.data(), at), expected, u"click at (%1, %2) on %3"_s.arg(at.x()).arg(at.y()).arg(target.objectName()));
+    click(target, target.mapFrom(window_.data(), at), expected,
+          u"click at (%1, %2) on %3"_s.arg(at.x()).arg(at.y()).arg(target.objectName()));
     page_ = expected.page;
 }
 
@@ -237,8 +245,8 @@ void Monkey::close_and_restart() {
         ++counts_.events;
         return fail(u"%1: the window is still open"_s.arg(description));
     }
-    qt_shell::load_main_window();
-    window_ = qt_shell::main_window();
+    qt_test::load_main_window();
+    window_ = qt_test::main_window();
     if (window_.isNull() || !QTest::qWaitForWindowActive(window_.data())) {
         ++counts_.events;
         return fail(u"%1: the new window did not open"_s.arg(description));

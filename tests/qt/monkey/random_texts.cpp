@@ -45,15 +45,34 @@ QString decimal(Random& random) {
 }
 
 // Texts the program writes itself, and edges of the reading rules.
-const std::array<QString, 22> special_texts{
-    u"1.#INF"_s, u"-1.#INF"_s, u"-1.#IND"_s, u"1.#QNAN"_s, u"-1.#QNAN"_s, u"-0"_s, u"0"_s, u"1e400"_s,
-    u"-1e400"_s, u"1e-400"_s, u"4.940656458412e-324"_s, u"1.7976931348623158e308"_s,
-    u"1.7976931348623159e308"_s, u"9007199254740993"_s, u"100"_s, u"30"_s, u"-100"_s, u"1e+015"_s,
-    u"9999999999999.5"_s, u"0.000099999999999995"_s, u"1,234"_s, u"12.5%"_s};
+const std::array<QString, 22> special_texts{u"1.#INF"_s,
+                                            u"-1.#INF"_s,
+                                            u"-1.#IND"_s,
+                                            u"1.#QNAN"_s,
+                                            u"-1.#QNAN"_s,
+                                            u"-0"_s,
+                                            u"0"_s,
+                                            u"1e400"_s,
+                                            u"-1e400"_s,
+                                            u"1e-400"_s,
+                                            u"4.940656458412e-324"_s,
+                                            u"1.7976931348623158e308"_s,
+                                            u"1.7976931348623159e308"_s,
+                                            u"9007199254740993"_s,
+                                            u"100"_s,
+                                            u"30"_s,
+                                            u"-100"_s,
+                                            u"1e+015"_s,
+                                            u"9999999999999.5"_s,
+                                            u"0.000099999999999995"_s,
+                                            u"1,234"_s,
+                                            u"12.5%"_s};
 
-const std::array<QString, 9> suffixes{u"元"_s, u"%"_s, u"％"_s, u"abc"_s, u" 7"_s, u"#INF"_s, u"，０００"_s, u"e"_s, u"-3"_s};
+const std::array<QString, 9> suffixes{u"元"_s,   u"%"_s,        u"％"_s, u"abc"_s, u" 7"_s,
+                                      u"#INF"_s, u"，０００"_s, u"e"_s,  u"-3"_s};
 
-const QString ascii_printable = u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"_s;
+const QString ascii_printable =
+    u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"_s;
 const QString full_width = u"０１２３４５６７８９．－＋ｅＥｄＤ　，％～￥＄"_s + QChar(0x2605) + QChar(0x2606);
 const QString chinese = u"元一二三百千万毛利率计算清空数值增长"_s;
 // Printable, but not in GBK: the yen sign, the wave dash, a combining acute accent, a Hangul syllable.
@@ -64,9 +83,14 @@ const QString wide_and_control = u"\U0001F600\U00020000\t\n\r\u0001\u001B\u007F\
 
 QChar noise_character(Random& random) {
     switch (uniform(random, 0, 9)) {
-        case 0: case 1: case 2: return pick(random, ascii_printable);
-        case 3: case 4: case 5: return pick(random, full_width);
-        case 6: case 7: return pick(random, chinese);
+        case 0:
+        case 1:
+        case 2: return pick(random, ascii_printable);
+        case 3:
+        case 4:
+        case 5: return pick(random, full_width);
+        case 6:
+        case 7: return pick(random, chinese);
         case 8: return pick(random, outside_gbk);
         default: return pick(random, euro);
     }
@@ -116,9 +140,9 @@ QString long_pasted_text(Random& random) {
     const double log_length = std::uniform_real_distribution<double>(std::log(16384.0), std::log(1048576.0))(random);
     const auto length = static_cast<qsizetype>(std::exp(log_length));
     switch (uniform(random, 0, 3)) {
-        case 0: return u"1"_s + QString(length - 1, u'0');                 // far beyond the largest double
-        case 1: return u"0."_s + QString(length - 3, u'0') + u"1"_s;       // far below the smallest
-        case 2: return QString(u"123.45"_s).repeated(length / 6);          // reads as 123.45123...
+        case 0: return u"1"_s + QString(length - 1, u'0');            // far beyond the largest double
+        case 1: return u"0."_s + QString(length - 3, u'0') + u"1"_s;  // far below the smallest
+        case 2: return QString(u"123.45"_s).repeated(length / 6);     // reads as 123.45123...
         default: {
             QString text;
             text.reserve(length);

@@ -8,23 +8,25 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "calc/control_text.h"
 #include "qt/form_controls.h"
 #include "qt/main_window.h"
-#include "qt/program.h"
-#include "calc/control_text.h"
+#include "tests/qt/test_window.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget& control(std::string_view name) { return *qt_shell::main_window()->control(name); }
+QWidget& control(std::string_view name) { return *qt_test::main_window()->control(name); }
 
-QString text_of(std::string_view name) { return qt_shell::control_text(*qt_shell::main_window()->spec_of(&control(name)), control(name)); }
+QString text_of(std::string_view name) {
+    return qt_shell::control_text(*qt_test::main_window()->spec_of(&control(name)), control(name));
+}
 
 void click(std::string_view name) {
     QWidget& target = control(name);
-    QTest::mouseClick(qt_shell::main_window()->windowHandle(), Qt::LeftButton, {},
-                      target.mapTo(qt_shell::main_window(), target.rect().center()));
+    QTest::mouseClick(qt_test::main_window()->windowHandle(), Qt::LeftButton, {},
+                      target.mapTo(qt_test::main_window(), target.rect().center()));
 }
 
 void paste_into(std::string_view box, const QString& text) {
@@ -38,17 +40,17 @@ void paste_into(std::string_view box, const QString& text) {
 class CharactersOutsideGbkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { qt_shell::initialise_shell(); }
+    void initTestCase() { qt_test::initialise_shell(); }
     void init() {
-        qt_shell::load_main_window();
-        QVERIFY(QTest::qWaitForWindowActive(qt_shell::main_window()));
+        qt_test::load_main_window();
+        QVERIFY(QTest::qWaitForWindowActive(qt_test::main_window()));
     }
-    void cleanup() { delete qt_shell::main_window(); }
+    void cleanup() { delete qt_test::main_window(); }
 
     void read_as_question_marks_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QByteArray>("read");
-        QTest::addColumn<QString>("profit");   // with the cost box empty
+        QTest::addColumn<QString>("profit");  // with the cost box empty
         QTest::newRow("wave dash") << u"1\u301C5"_s << QByteArray("1?5") << u"1"_s;
         QTest::newRow("yen sign") << u"1\u00A55"_s << QByteArray("1?5") << u"1"_s;
         QTest::newRow("emoji") << u"1\U0001F6005"_s << QByteArray("1?5") << u"1"_s;

@@ -11,9 +11,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "qt/main_window.h"
-#include "qt/program.h"
 #include "monkey.h"
+#include "qt/main_window.h"
+#include "tests/qt/test_window.h"
 
 namespace {
 
@@ -38,30 +38,31 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        qt_shell::initialise_shell();
-        qt_shell::reset_floating_point();
+        qt_test::initialise_shell();
+        shell::reset_floating_point();
     }
     void init() {
-        qt_shell::load_main_window();
-        QVERIFY(QTest::qWaitForWindowActive(qt_shell::main_window()));
+        qt_test::load_main_window();
+        QVERIFY(QTest::qWaitForWindowActive(qt_test::main_window()));
     }
-    void cleanup() { delete qt_shell::main_window(); }
+    void cleanup() { delete qt_test::main_window(); }
 
     void random_sessions_keep_the_window_sound() {
         const std::uint64_t used_seed = seed();
         const long events = event_count();
         qInfo("monkey: seed %llu, %ld events", static_cast<unsigned long long>(used_seed), events);
         // The monkey closes the window now and then and starts a new one; cleanup() deletes the last.
-        monkey::Monkey user(*qt_shell::main_window(), used_seed, qEnvironmentVariableIsSet("QUELLMAR_MONKEY_TRACE"));
+        monkey::Monkey user(*qt_test::main_window(), used_seed, qEnvironmentVariableIsSet("QUELLMAR_MONKEY_TRACE"));
         QElapsedTimer timer;
         timer.start();
         while (user.counts().events < events && !user.failed()) user.act();
         const monkey::Counts& counts = user.counts();
-        qInfo("monkey: seed %llu: %ld events in %ld actions, %lld ms; %ld calculate and %ld clear clicks, %ld page "
-              "switches, %ld long pastes",
-              static_cast<unsigned long long>(used_seed), counts.events, counts.actions,
-              static_cast<long long>(timer.elapsed()), counts.calculate_clicks, counts.clear_clicks,
-              counts.page_switches, counts.long_pastes);
+        qInfo(
+            "monkey: seed %llu: %ld events in %ld actions, %lld ms; %ld calculate and %ld clear clicks, %ld page "
+            "switches, %ld long pastes",
+            static_cast<unsigned long long>(used_seed), counts.events, counts.actions,
+            static_cast<long long>(timer.elapsed()), counts.calculate_clicks, counts.clear_clicks, counts.page_switches,
+            counts.long_pastes);
         if (user.failed()) qWarning("%s", qPrintable(user.failure()));  // in full: a failure message is cut short
         QVERIFY2(!user.failed(), qPrintable(user.failure().section(u'\n', 0, 0)));
     }

@@ -6,14 +6,14 @@
 #include <QTest>
 
 #include "qt/main_window.h"
-#include "qt/program.h"
 #include "qt/tab_control.h"
+#include "tests/qt/test_window.h"
 
 namespace {
 
 const QColor normal_fill(255, 255, 255);
 
-qt_shell::MainWindow& window() { return *qt_shell::main_window(); }
+qt_shell::MainWindow& window() { return *qt_test::main_window(); }
 qt_shell::TabControl& tabs() { return window().tab_control(); }
 
 QPoint in_window(const QWidget& widget, QPoint at) { return widget.mapTo(&window(), at); }
@@ -26,12 +26,12 @@ QColor second_tab_fill() { return tabs().grab().toImage().pixel(tabs().tab_rect(
 class TabHighlightTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { qt_shell::initialise_shell(); }
+    void initTestCase() { qt_test::initialise_shell(); }
     void init() {
-        qt_shell::load_main_window();
-        QVERIFY(QTest::qWaitForWindowActive(qt_shell::main_window()));
+        qt_test::load_main_window();
+        QVERIFY(QTest::qWaitForWindowActive(qt_test::main_window()));
     }
-    void cleanup() { delete qt_shell::main_window(); }
+    void cleanup() { delete qt_test::main_window(); }
 
     void clears_when_the_pointer_leaves_the_tabs_data() {
         QTest::addColumn<QString>("onto");  // a control, or a point of the tab control or of the window

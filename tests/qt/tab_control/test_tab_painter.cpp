@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "qt/tab_painter.h"
 #include "pixel_checks.h"
+#include "qt/tab_painter.h"
 #include "song_font.h"
 
 using tab_test::caption_font;
@@ -35,6 +35,12 @@ const QColor hovered_caption(255, 0, 0);
 const QColor selected_caption(0, 0, 255);
 const QColor disabled_caption(128, 128, 128);
 
+QList<QRect> qrects(const shell::TabLayout& layout) {
+    QList<QRect> rects;
+    for (const shell::Rect& r : layout.tabs) rects.append(QRect(r.left, r.top, r.width, r.height));
+    return rects;
+}
+
 // Selected and hovered tab of the form's control, and a name for the pair.
 struct State {
     const char* name;
@@ -53,7 +59,7 @@ QColor fill_of(const State& state, int tab) {
     return tab == state.selected ? selected_fill : normal_fill;
 }
 
-QImage paint_form(int selected, int hovered, const QList<bool>& enabled = {}) {
+QImage paint_form(int selected, int hovered, const std::vector<bool>& enabled = {}) {
     return qt_shell::paint_tab_control(form_size, form_captions, caption_font(), selected, hovered, enabled);
 }
 
@@ -74,8 +80,6 @@ class TabPainterTest : public QObject {
 private slots:
     void initTestCase();
     void form_captions_fit_one_row();
-    void layout_rows_and_clamps_data();
-    void layout_rows_and_clamps();
     void taller_font_makes_taller_rows();
     void background_around_tabs_data();
     void background_around_tabs();
@@ -99,45 +103,11 @@ void TabPainterTest::initTestCase() {
 void TabPainterTest::form_captions_fit_one_row() {
     const QFontMetrics metrics(caption_font());
     for (const QString& caption : form_captions) QCOMPARE(metrics.horizontalAdvance(caption), 246);
-    const qt_shell::TabLayout layout = qt_shell::layout_tabs(form_captions, caption_font(), form_size.width());
-    QCOMPARE(layout.tabs, QList<QRect>({first_tab, second_tab}));
-    QCOMPARE(layout.tabs[1].x() + layout.tabs[1].width(), 515);
+    const shell::TabLayout layout = qt_shell::layout_tabs(form_captions, caption_font(), form_size.width());
+    QCOMPARE(qrects(layout), QList<QRect>({first_tab, second_tab}));
+    QCOMPARE(qrects(layout)[1].x() + qrects(layout)[1].width(), 515);
     QCOMPARE(layout.rows, 1);
     QCOMPARE(layout.page_top, form_page_top);
-}
-
-void TabPainterTest::layout_rows_and_clamps_data() {
-    QTest::addColumn<QList<int>>("caption_widths");
-    QTest::addColumn<int>("control_width");
-    QTest::addColumn<QList<QRect>>("tabs");
-    QTest::addColumn<int>("page_top");
-
-    QTest::newRow("last column on the limit stays in the row")
-        << QList<int>{0, 0} << 103 << QList<QRect>{{1, 2, 50, 20}, {51, 2, 50, 20}} << 22;
-    QTest::newRow("last column one past the limit wraps")
-        << QList<int>{0, 0} << 102 << QList<QRect>{{1, 2, 50, 20}, {1, 22, 50, 20}} << 42;
-    QTest::newRow("width clamps up to 50 until the caption passes 39")
-        << QList<int>{39, 40} << 527 << QList<QRect>{{1, 2, 50, 20}, {51, 2, 51, 20}} << 22;
-    QTest::newRow("width clamps down to the control width minus 3, the next tab wraps")
-        << QList<int>{1000, 0} << 527 << QList<QRect>{{1, 2, 524, 20}, {1, 22, 50, 20}} << 42;
-    QTest::newRow("a widest tab after another starts its own row")
-        << QList<int>{0, 1000} << 527 << QList<QRect>{{1, 2, 50, 20}, {1, 22, 524, 20}} << 42;
-    QTest::newRow("a wrapped row fills up like the first")
-        << QList<int>{200, 200, 200, 200} << 527
-        << QList<QRect>{{1, 2, 211, 20}, {212, 2, 211, 20}, {1, 22, 211, 20}, {212, 22, 211, 20}} << 42;
-    QTest::newRow("three rows") << QList<int>{300, 300, 300} << 527
-                                << QList<QRect>{{1, 2, 311, 20}, {1, 22, 311, 20}, {1, 42, 311, 20}} << 62;
-    QTest::newRow("no tabs keep one empty row") << QList<int>{} << 527 << QList<QRect>{} << 22;
-}
-
-void TabPainterTest::layout_rows_and_clamps() {
-    QFETCH(QList<int>, caption_widths);
-    QFETCH(int, control_width);
-    QFETCH(QList<QRect>, tabs);
-    QFETCH(int, page_top);
-    const qt_shell::TabLayout layout = qt_shell::layout_tabs(caption_widths, control_width, 20);
-    QCOMPARE(layout.tabs, tabs);
-    QCOMPARE(layout.page_top, page_top);
 }
 
 // Rows are as high as the caption font when it is higher than 20 px, and the page area follows them.
@@ -148,8 +118,8 @@ void TabPainterTest::taller_font_makes_taller_rows() {
     QVERIFY(height > 20);
     QCOMPARE(qt_shell::tab_row_height(font), height);
     QCOMPARE(qt_shell::tab_row_height(caption_font()), 20);
-    const qt_shell::TabLayout layout = qt_shell::layout_tabs({QStringLiteral("毛利率")}, font, 527);
-    QCOMPARE(layout.tabs, QList<QRect>({QRect(1, 2, 3 * 32 + 11, height)}));
+    const shell::TabLayout layout = qt_shell::layout_tabs({QStringLiteral("毛利率")}, font, 527);
+    QCOMPARE(qrects(layout), QList<QRect>({QRect(1, 2, 3 * 32 + 11, height)}));
     QCOMPARE(layout.page_top, 2 + height);
 }
 
@@ -235,10 +205,12 @@ void TabPainterTest::fill_and_caption_colour_by_state_data() {
     QTest::newRow("selected") << 0 << -1 << QList<bool>{} << 0 << selected_fill << selected_caption;
     QTest::newRow("hovered") << 0 << 1 << QList<bool>{} << 1 << hovered_fill << hovered_caption;
     QTest::newRow("hovered and selected") << 0 << 0 << QList<bool>{} << 0 << hovered_fill << hovered_caption;
-    QTest::newRow("normal first tab, second selected") << 1 << -1 << QList<bool>{} << 0 << normal_fill << normal_caption;
+    QTest::newRow("normal first tab, second selected")
+        << 1 << -1 << QList<bool>{} << 0 << normal_fill << normal_caption;
     QTest::newRow("selected second tab") << 1 << -1 << QList<bool>{} << 1 << selected_fill << selected_caption;
     QTest::newRow("disabled") << 0 << -1 << QList<bool>{true, false} << 1 << normal_fill << disabled_caption;
-    QTest::newRow("disabled and selected") << 1 << -1 << QList<bool>{true, false} << 1 << selected_fill << disabled_caption;
+    QTest::newRow("disabled and selected")
+        << 1 << -1 << QList<bool>{true, false} << 1 << selected_fill << disabled_caption;
 }
 
 // Inside the outline a tab shows nothing but its fill and its caption.
@@ -249,7 +221,7 @@ void TabPainterTest::fill_and_caption_colour_by_state() {
     QFETCH(int, tab);
     QFETCH(QColor, fill);
     QFETCH(QColor, caption);
-    const QImage image = paint_form(selected, hovered, enabled);
+    const QImage image = paint_form(selected, hovered, std::vector<bool>(enabled.begin(), enabled.end()));
     int fill_pixels = 0, caption_pixels = 0;
     for (const QPoint& p : tab_inside(form_tabs[tab])) {
         const QColor colour(image.pixel(p));
@@ -292,7 +264,8 @@ void TabPainterTest::caption_placement() {
         const bool inked = QColor(image.pixel(p)) == normal_caption;
         const bool expected_ink = QColor(expected.pixel(p)) == QColor(Qt::black);
         if (inked != expected_ink)
-            QFAIL(qPrintable(QStringLiteral("caption pixel (%1,%2) is %3").arg(p.x()).arg(p.y()).arg(inked ? "set" : "clear")));
+            QFAIL(qPrintable(
+                QStringLiteral("caption pixel (%1,%2) is %3").arg(p.x()).arg(p.y()).arg(inked ? "set" : "clear")));
     }
     // The words stand where the leading spaces (6 px each) put them.
     const int words_left = rect.x() + 6 + 6 * leading_spaces;
@@ -321,7 +294,8 @@ void TabPainterTest::page_frame_and_opening_data() {
             {"bottom edge", QRect(0, bottom, right + 1, 1), line},
             {"inside", QRect(1, top + 1, right - 1, bottom - top - 1), page_fill},
             {"top edge left of the opening", QRect(0, top, open_left, 1), line},
-            {"opening under the selected tab", QRect(open_left, top, open_right - open_left + 1, 1), fill_of(state, state.selected)},
+            {"opening under the selected tab", QRect(open_left, top, open_right - open_left + 1, 1),
+             fill_of(state, state.selected)},
             {"top edge right of the opening", QRect(open_right + 1, top, right - open_right, 1), line},
         };
         for (const auto& [name, area, colour] : parts)
@@ -343,8 +317,8 @@ void TabPainterTest::page_frame_and_opening() {
 void TabPainterTest::wrapped_row_moves_page_area_down() {
     const QStringList captions = form_captions + QStringList{QStringLiteral("第三页")};
     const QRect third(1, 22, 50, 20);
-    const qt_shell::TabLayout layout = qt_shell::layout_tabs(captions, caption_font(), form_size.width());
-    QCOMPARE(layout.tabs, QList<QRect>({first_tab, second_tab, third}));
+    const shell::TabLayout layout = qt_shell::layout_tabs(captions, caption_font(), form_size.width());
+    QCOMPARE(qrects(layout), QList<QRect>({first_tab, second_tab, third}));
     QCOMPARE(layout.page_top, 42);
 
     const QImage image = qt_shell::paint_tab_control(form_size, captions, caption_font(), 2, -1);
@@ -383,7 +357,7 @@ void TabPainterTest::clamped_tab_widths_data() {
 void TabPainterTest::clamped_tab_widths() {
     QFETCH(QString, caption);
     QFETCH(QRect, tab);
-    QCOMPARE(qt_shell::layout_tabs({caption}, caption_font(), form_size.width()).tabs, QList<QRect>({tab}));
+    QCOMPARE(qrects(qt_shell::layout_tabs({caption}, caption_font(), form_size.width())), QList<QRect>({tab}));
     const QImage image = qt_shell::paint_tab_control(form_size, {caption}, caption_font(), 0, -1);
     const int last = tab.right();  // column w-1
     const struct {

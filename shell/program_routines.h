@@ -3,7 +3,7 @@
 // The program's own routines around the calculators' handlers. They do nothing; the shell calls them at
 // their points of the program's life.
 
-namespace qt_shell {
+namespace shell {
 
 // Called once the shell is initialised, before on_program_end is registered.
 void prepare_program();
@@ -14,4 +14,4 @@ void on_program_end();
 // Bound to the main window's created event; runs before the window is first shown.
 void on_main_window_created();
 
-}  // namespace qt_shell
+}  // namespace shell

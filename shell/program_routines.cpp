@@ -1,6 +1,6 @@
-#include "qt/program_routines.h"
+#include "shell/program_routines.h"
 
-namespace qt_shell {
+namespace shell {
 
 void prepare_program() {}
 
@@ -8,4 +8,4 @@ void on_program_end() {}
 
 void on_main_window_created() {}
 
-}  // namespace qt_shell
+}  // namespace shell
