@@ -43,7 +43,8 @@ QFont make_font(const shell::FontSpec& spec) {
     const int size = pixel_size(spec);
     font.setPixelSize(size);
     font.setWeight(QFont::Weight(spec.weight));
-    if (!shell::smoothed(size)) font.setStyleStrategy(QFont::NoAntialias);
+    // Set either way: a strategy left unset is inherited from the application font, which is unsmoothed.
+    font.setStyleStrategy(shell::smoothed(size) ? QFont::PreferDefault : QFont::NoAntialias);
     return font;
 }
 
