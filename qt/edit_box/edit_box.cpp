@@ -5,10 +5,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
@@ -26,24 +32,12 @@ constexpr int horizontal_margin = 2;
 // What the input method is told around the cursor, however long the text.
 constexpr qsizetype surrounding_half = 512;
 
-// Printable characters, format characters and private-use characters are typed; Ctrl and Ctrl+Shift
-// combinations are not, but AltGr (Ctrl+Alt) ones are.
-bool is_typed_text(const QKeyEvent& event) {
-    const QString text = event.text();
-    if (text.isEmpty()) return false;
-    const QChar first = text.front();
-    if (first.category() == QChar::Other_Format) return true;
-    const Qt::KeyboardModifiers held = event.modifiers();
-    if (held == Qt::ControlModifier || held == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
-    if (first.isPrint() || first.category() == QChar::Other_PrivateUse) return true;
-    return first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate();
-}
-
 }  // namespace
 
 EditBox::EditBox(QWidget* parent) : QWidget(parent) {
     install_edit_box_accessibility();
     setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -56,6 +50,7 @@ void EditBox::set_text(const QString& text) {
 }
 
 void EditBox::select_all() {
+    commit_preedit();
     line_.select_all();
     changed(false, false);
 }
@@ -71,10 +66,13 @@ void EditBox::cut() {
     changed(true, true);
 }
 
-void EditBox::paste() {
-    const QString pasted = QGuiApplication::clipboard()->text();
+// A paste is a step of its own for undo.
+void EditBox::paste(QClipboard::Mode mode) {
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasted.isEmpty() && !line_.has_selection()) return;
+    line_.separate();
     line_.insert(pasted);
+    line_.separate();
     changed(true, true);
 }
 
@@ -90,16 +88,18 @@ void EditBox::redo() {
     changed(true, true);
 }
 
+// The selection, or else the character (a whole grapheme) after the cursor.
 void EditBox::delete_forward() {
-    if (line_.has_selection())
-        line_.remove_selection();
-    else
-        line_.remove_to(next_position(line_.cursor(), false));
-    changed(true, true);
+    line_.delete_forward(next_position(line_.cursor(), false));
+}
+
+void EditBox::move_cursor(qsizetype position, bool extend) {
+    commit_preedit();
+    line_.move_to(position, extend);
 }
 
 void EditBox::set_cursor_position(qsizetype position, bool extend) {
-    line_.move_to(position, extend);
+    move_cursor(position, extend);
     changed(false, false);
 }
 
@@ -124,11 +124,13 @@ void EditBox::init_style_option(QStyleOptionFrame& option) const {
     option.features = QStyleOptionFrame::None;
 }
 
+// The line is as high as the font, or as the text with its preedit where that reaches further (a
+// fallback face taller than the font), and centred in the box as the platform's line edit centres it.
 EditBox::Geometry EditBox::geometry_of_text() const {
     QStyleOptionFrame option;
     init_style_option(option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const int height = fontMetrics().height();
+    const int height = std::max(fontMetrics().height(), laid_out().bounding_height());
     const int top = contents.y() + (contents.height() - height + 1) / 2;
     return {contents, QRect(contents.x() + horizontal_margin, top, contents.width() - 2 * horizontal_margin, height)};
 }
@@ -192,12 +194,6 @@ QPointF EditBox::text_origin() const {
     return QPointF(line.left() - hscroll_ + run_x_, line.top() - (qRound(run.line().ascent()) - fontMetrics().ascent()));
 }
 
-qsizetype EditBox::position_at(int x) const {
-    const QPointF origin = text_origin();
-    const int in_run = run_.line().xToCursor(x - origin.x(), QTextLine::CursorBetweenCharacters);
-    return run_.to_text(in_run, line_.cursor(), preedit_);
-}
-
 QRect EditBox::cursor_rect() const {
     const QPointF origin = text_origin();
     const int cix = qRound(origin.x() + run_.line().cursorToX(caret_in_run()));
@@ -222,8 +218,9 @@ qsizetype EditBox::previous_position(qsizetype position, bool by_word) const {
 // ---- Painting -------------------------------------------------------------------------------------------
 
 // The caret shows in a selection too.
+// While a text is dragged over the box, the caret shows where it would go, focused or not.
 bool EditBox::caret_shown() const {
-    return hasFocus() && blink_on_ && (preedit_.text.isEmpty() || preedit_.cursor_shown);
+    return ((hasFocus() && blink_on_) || caret_for_drop_) && (preedit_.text.isEmpty() || preedit_.cursor_shown);
 }
 
 void EditBox::paintEvent(QPaintEvent*) {
@@ -290,53 +287,118 @@ void EditBox::changeEvent(QEvent* event) {
 
 // ---- Keyboard -------------------------------------------------------------------------------------------
 
+// The platform line edit's rules: a standard key of the table, else the keys it knows outside the
+// standard ones, else typed text. Enter and Return go on to the window.
 bool EditBox::handle_key(QKeyEvent& event) {
-    using Key = QKeySequence;
+    if (event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return) return false;
+    const std::uint64_t revision = line_.revision();
+    if (const std::optional<Edit> standard = edit_for(event)) {
+        edit(*standard, event);
+    } else {
+        const Qt::KeyboardModifiers held = event.modifiers();
+        const bool up_or_down = event.key() == Qt::Key_Up || event.key() == Qt::Key_Down;
+        bool known = false;
+        // macOS: Up and Down go to the start and the end, with Shift selecting.
+        if (key_scheme() == KeyScheme::mac && up_or_down) {
+            const Qt::KeyboardModifiers mine = held & ~Qt::KeypadModifier;
+            const qsizetype to = event.key() == Qt::Key_Up ? 0 : line_.text().size();
+            if (mine & Qt::ShiftModifier) {
+                if (mine == (Qt::ControlModifier | Qt::ShiftModifier) || mine == (Qt::AltModifier | Qt::ShiftModifier) ||
+                    mine == Qt::ShiftModifier)
+                    move_cursor(to, true);
+            } else if (mine == Qt::ControlModifier || mine == Qt::AltModifier || mine == Qt::NoModifier) {
+                move_cursor(to, false);
+            }
+            known = true;
+        }
+        if (held & Qt::ControlModifier) {
+            // Ctrl with Backspace, where no standard key claims it (Ctrl+Shift+Backspace, or Ctrl+Backspace
+            // on macOS), deletes back to the start of the word; with nothing before the cursor, nothing.
+            if (event.key() == Qt::Key_Backspace) {
+                move_cursor(previous_position(line_.cursor(), true), true);
+                if (line_.has_selection()) line_.remove_selection();
+                known = true;
+            } else if (up_or_down) {
+                known = true;
+            }
+        } else if (event.key() == Qt::Key_Backspace) {
+            // With any other modifier too: Shift, Alt, Meta.
+            line_.backspace();
+            known = true;
+        }
+        if (!known) {
+            if (!is_typed_text(event)) return false;
+            line_.insert(event.text());
+            changed(true, true);
+            return true;
+        }
+    }
+    const bool text_changed = line_.revision() != revision;
+    changed(text_changed, text_changed);
+    // Whatever a key selected is the primary selection too, where the platform has one.
+    if (QGuiApplication::clipboard()->supportsSelection()) copy_to_selection_clipboard();
+    return true;
+}
+
+void EditBox::edit(Edit edit, const QKeyEvent& event) {
     const qsizetype cursor = line_.cursor();
     const qsizetype size = line_.text().size();
-    if (event.matches(Key::Undo)) undo();
-    else if (event.matches(Key::Redo)) redo();
-    else if (event.matches(Key::SelectAll)) select_all();
-    else if (event.matches(Key::Copy)) copy();
-    else if (event.matches(Key::Cut)) cut();
-    else if (event.matches(Key::Paste)) paste();
-    else if (event.matches(Key::MoveToStartOfLine) || event.matches(Key::MoveToStartOfBlock)) set_cursor_position(0);
-    else if (event.matches(Key::MoveToEndOfLine) || event.matches(Key::MoveToEndOfBlock)) set_cursor_position(size);
-    else if (event.matches(Key::SelectStartOfLine) || event.matches(Key::SelectStartOfBlock)) set_cursor_position(0, true);
-    else if (event.matches(Key::SelectEndOfLine) || event.matches(Key::SelectEndOfBlock)) set_cursor_position(size, true);
-    // An arrow moves from the cursor, whatever is selected, and the selection goes.
-    else if (event.matches(Key::MoveToNextChar)) set_cursor_position(next_position(cursor, false));
-    else if (event.matches(Key::MoveToPreviousChar)) set_cursor_position(previous_position(cursor, false));
-    else if (event.matches(Key::SelectNextChar)) set_cursor_position(next_position(cursor, false), true);
-    else if (event.matches(Key::SelectPreviousChar)) set_cursor_position(previous_position(cursor, false), true);
-    else if (event.matches(Key::MoveToNextWord)) set_cursor_position(next_position(cursor, true));
-    else if (event.matches(Key::MoveToPreviousWord)) set_cursor_position(previous_position(cursor, true));
-    else if (event.matches(Key::SelectNextWord)) set_cursor_position(next_position(cursor, true), true);
-    else if (event.matches(Key::SelectPreviousWord)) set_cursor_position(previous_position(cursor, true), true);
-    // The deleting keys select from the cursor first, then delete the selection, or the character after
-    // the cursor when the selection came out empty.
-    else if (event.matches(Key::Delete)) delete_forward();
-    else if (event.matches(Key::DeleteEndOfWord)) {
-        line_.move_to(next_position(cursor, true), true);
-        delete_forward();
-    } else if (event.matches(Key::DeleteStartOfWord)) {
-        line_.move_to(previous_position(cursor, true), true);
-        delete_forward();
-    } else if (event.matches(Key::DeleteEndOfLine)) {
-        line_.select(cursor, size);
-        copy();
-        delete_forward();
+    // Where the scheme is not Windows', an arrow without Shift goes to the selection's edge.
+    const bool to_edge = line_.has_selection() && key_scheme() != KeyScheme::windows;
+    switch (edit) {
+        case Edit::none: break;
+        case Edit::undo: undo(); break;
+        case Edit::redo: redo(); break;
+        case Edit::select_all: select_all(); break;
+        case Edit::copy: copy(); break;
+        case Edit::paste:
+            // X11's Ctrl+Shift+Insert pastes the primary selection.
+            paste(key_scheme() == KeyScheme::x11 && event.key() == Qt::Key_Insert &&
+                          event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                      ? QClipboard::Selection
+                      : QClipboard::Clipboard);
+            break;
+        case Edit::cut: cut(); break;
+        case Edit::delete_end_of_line:
+            commit_preedit();
+            line_.select(cursor, size);
+            copy();
+            delete_forward();
+            break;
+        case Edit::move_to_start: move_cursor(0, false); break;
+        case Edit::move_to_end: move_cursor(size, false); break;
+        case Edit::select_to_start: move_cursor(0, true); break;
+        case Edit::select_to_end: move_cursor(size, true); break;
+        case Edit::move_to_next_char:
+            move_cursor(to_edge ? line_.selection_end() : next_position(cursor, false), false);
+            break;
+        case Edit::select_next_char: move_cursor(next_position(cursor, false), true); break;
+        case Edit::move_to_previous_char:
+            move_cursor(to_edge ? line_.selection_start() : previous_position(cursor, false), false);
+            break;
+        case Edit::select_previous_char: move_cursor(previous_position(cursor, false), true); break;
+        case Edit::move_to_next_word: move_cursor(next_position(cursor, true), false); break;
+        case Edit::move_to_previous_word: move_cursor(previous_position(cursor, true), false); break;
+        case Edit::select_next_word: move_cursor(next_position(cursor, true), true); break;
+        case Edit::select_previous_word: move_cursor(previous_position(cursor, true), true); break;
+        case Edit::delete_char: delete_forward(); break;
+        case Edit::delete_end_of_word:
+            move_cursor(next_position(cursor, true), true);
+            delete_forward();
+            break;
+        case Edit::delete_start_of_word:
+            // Only what the move selected: at the start of the text, or where the move undid a selection
+            // made rightwards, nothing.
+            move_cursor(previous_position(cursor, true), true);
+            if (line_.has_selection()) line_.remove_selection();
+            break;
+        case Edit::delete_line:
+            commit_preedit();
+            line_.select(0, size);
+            copy();
+            delete_forward();
+            break;
     }
-    else if (event.key() == Qt::Key_Backspace && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
-        line_.backspace();
-        changed(true, true);
-    } else if (is_typed_text(event)) {
-        line_.insert(event.text(), true);
-        changed(true, true);
-    } else {
-        return false;
-    }
-    return true;
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
@@ -347,32 +409,37 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EditBox::event(QEvent* event) {
-    // Keys this box takes for editing are not shortcuts of anything else.
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (is_typed_text(*key) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
-            key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) ||
-            key->matches(QKeySequence::Redo) || key->matches(QKeySequence::SelectAll) ||
-            key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_Left ||
-            key->key() == Qt::Key_Right || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
-            event->accept();
-            return true;
-        }
+    // The keys the platform's line edit takes before the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride && taken_before_shortcuts(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
     }
     return QWidget::event(event);
 }
 
 // ---- Input methods --------------------------------------------------------------------------------------
 
+// As the platform's line edit applies it: any input, a new preedit included, first removes the
+// selection; the replacement and the commit string follow, then the selection the input method asks
+// for.
 void EditBox::inputMethodEvent(QInputMethodEvent* event) {
-    const bool commits = !event->commitString().isEmpty() || event->replacementLength() > 0;
-    if (commits) {
-        if (event->replacementStart() != 0 || event->replacementLength() != 0) {
-            const qsizetype start = line_.cursor() + event->replacementStart();
-            line_.select(start, start + event->replacementLength());
-        }
-        line_.insert(event->commitString(), true);
+    const std::uint64_t revision = line_.revision();
+    const QString& commit = event->commitString();
+    const bool input = !commit.isEmpty() || event->preeditString() != preedit_.text || event->replacementLength() > 0;
+    if (input) line_.remove_selection();
+    qsizetype after_commit = line_.cursor();
+    if (event->replacementStart() <= 0)
+        after_commit += commit.size() - std::min(-event->replacementStart(), event->replacementLength());
+    line_.place_cursor(std::max<qsizetype>(0, line_.cursor() + event->replacementStart()));
+    if (event->replacementLength() > 0) {
+        line_.select(line_.cursor(), line_.cursor() + event->replacementLength());
+        line_.remove_selection();
     }
+    if (!commit.isEmpty())
+        line_.insert(commit);
+    else
+        line_.place_cursor(after_commit);
+
     preedit_ = {};
     preedit_.text = event->preeditString();
     preedit_.cursor = static_cast<int>(preedit_.text.size());
@@ -383,12 +450,25 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
         } else if (attribute.type == QInputMethodEvent::TextFormat) {
             const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
             if (format.isValid()) preedit_.formats.append({attribute.start, attribute.length, format});
-        } else if (attribute.type == QInputMethodEvent::Selection && preedit_.text.isEmpty()) {
-            line_.select(attribute.start, attribute.start + attribute.length);
+        } else if (attribute.type == QInputMethodEvent::Selection) {
+            const qsizetype to = attribute.start + attribute.length;
+            line_.select(attribute.length != 0 ? attribute.start : to, to);
         }
     }
     run_.invalidate();
-    changed(commits, commits);
+    const bool text_changed = line_.revision() != revision;
+    changed(text_changed, text_changed);
+}
+
+bool EditBox::commit_preedit() {
+    if (preedit_.text.isEmpty()) return false;
+    QGuiApplication::inputMethod()->commit();
+    if (!preedit_.text.isEmpty()) {
+        preedit_ = {};
+        run_.invalidate();
+        update();
+    }
+    return true;
 }
 
 QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -415,40 +495,75 @@ QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 // ---- Mouse ----------------------------------------------------------------------------------------------
 
+int EditBox::run_position_at(int x) const {
+    const QPointF origin = text_origin();
+    return run_.line().xToCursor(x - origin.x(), QTextLine::CursorBetweenCharacters);
+}
+
+int EditBox::preedit_position_at(int x) const {
+    if (preedit_.text.isEmpty()) return -1;
+    const int in_preedit = run_position_at(x) - run_.to_run(line_.cursor(), line_.cursor(), preedit_);
+    return in_preedit >= 0 && in_preedit <= preedit_.text.size() ? in_preedit : -1;
+}
+
+// When the input method commits the preedit, the text has it where the run had it; when it is dropped,
+// a place after it moves back by its length.
+qsizetype EditBox::position_after_preedit(int x) {
+    const int in_run = run_position_at(x);
+    const qsizetype if_committed = run_.start() + in_run;
+    const qsizetype if_dropped = run_.to_text(in_run, line_.cursor(), preedit_);
+    const qsizetype size = line_.text().size();
+    if (!commit_preedit()) return if_dropped;
+    return line_.text().size() != size ? if_committed : if_dropped;
+}
+
+qsizetype EditBox::position_at(int x) const {
+    return run_.to_text(run_position_at(x), line_.cursor(), preedit_);
+}
+
+// A click on the preedit is the input method's; a click elsewhere commits or drops it first.
 void EditBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) return event->ignore();
     const QPoint point = event->position().toPoint();
+    if (preedit_position_at(point.x()) >= 0) return;
+    if (event->button() == Qt::RightButton) return event->ignore();
     if (event->button() == Qt::LeftButton && triple_click_timer_.isActive() &&
         (point - triple_click_point_).manhattanLength() < QApplication::startDragDistance()) {
         select_all();
         return;
     }
-    set_cursor_position(position_at(point.x()), event->modifiers() & Qt::ShiftModifier);
+    const qsizetype position = position_after_preedit(point.x());
+    line_.move_to(position, event->modifiers() & Qt::ShiftModifier);
+    changed(false, false);
 }
 
 void EditBox::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) set_cursor_position(position_at(event->position().toPoint().x()), true);
+    if (!(event->buttons() & Qt::LeftButton) || !preedit_.text.isEmpty()) return;
+    set_cursor_position(position_at(event->position().toPoint().x()), true);
 }
 
+// What the left button selected is the primary selection; the middle button pastes it at the place it
+// pressed, where the platform has one.
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) return;
+    const int in_preedit = preedit_position_at(event->position().toPoint().x());
+    if (in_preedit >= 0) {
+        QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, in_preedit);
+        return;
+    }
+    if (!QGuiApplication::clipboard()->supportsSelection()) return;
     if (event->button() == Qt::LeftButton) {
         copy_to_selection_clipboard();
     } else if (event->button() == Qt::MiddleButton) {
-        const QString chosen = clipboard->text(QClipboard::Selection);
-        if (chosen.isEmpty()) return;
-        line_.insert(chosen);
-        changed(true, true);
+        line_.select(line_.cursor(), line_.cursor());
+        paste(QClipboard::Selection);
+        changed(false, false);
     }
 }
 
 void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    select_word_at(position_at(event->position().toPoint().x()));
+    select_word_at(position_after_preedit(event->position().toPoint().x()));
     triple_click_point_ = event->position().toPoint();
     triple_click_timer_.start(QApplication::doubleClickInterval(), this);
-    copy_to_selection_clipboard();
 }
 
 // The word under the pointer, without the spaces after it.
@@ -457,12 +572,49 @@ void EditBox::select_word_at(qsizetype position) {
     const qsizetype start = previous_position(std::min(position + 1, size), true);
     qsizetype end = next_position(start, true);
     while (end > position && end > start && line_.text()[end - 1].isSpace()) --end;
-    line_.select(start, end);
+    line_.move_to(start, false);
+    line_.move_to(end, true);
     changed(false, false);
 }
 
 void EditBox::copy_to_selection_clipboard() const {
     if (line_.has_selection()) QGuiApplication::clipboard()->setText(line_.selected_text(), QClipboard::Selection);
+}
+
+// ---- Drops --------------------------------------------------------------------------------------------
+
+// Plain text from anywhere, another program included: the caret follows the pointer, and the text goes in
+// where it is let go, as one more step for undo.
+void EditBox::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void EditBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (!event->mimeData()->hasFormat(QStringLiteral("text/plain"))) return;
+    event->acceptProposedAction();
+    move_cursor(position_at(event->position().toPoint().x()), false);
+    caret_for_drop_ = true;
+    changed(false, false);
+}
+
+void EditBox::dragLeaveEvent(QDragLeaveEvent*) {
+    if (!caret_for_drop_) return;
+    caret_for_drop_ = false;
+    update();
+}
+
+void EditBox::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    if (dropped.isNull()) {
+        event->ignore();
+        update();
+        return;
+    }
+    move_cursor(position_at(event->position().toPoint().x()), false);
+    caret_for_drop_ = false;
+    event->acceptProposedAction();
+    line_.insert(dropped);
+    changed(true, true);
 }
 
 // ---- Focus and the context menu -------------------------------------------------------------------------
@@ -478,7 +630,7 @@ void EditBox::focusInEvent(QFocusEvent* event) {
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) line_.move_to(line_.cursor(), false);
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) line_.select(line_.cursor(), line_.cursor());
     blink_timer_.stop();
     update();
     QWidget::focusOutEvent(event);
@@ -503,6 +655,7 @@ QMenu* EditBox::make_context_menu() {
         [this] { paste(); });
     add(QStringLiteral("删除"), QKeySequence::UnknownKey, selection, [this] {
         line_.remove_selection();
+        line_.separate();
         changed(true, true);
     });
     menu->addSeparator();
@@ -511,7 +664,9 @@ QMenu* EditBox::make_context_menu() {
     return menu;
 }
 
+// None while the input method composes, as the platform's line edit.
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (!preedit_.text.isEmpty()) return;
     QMenu* menu = make_context_menu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

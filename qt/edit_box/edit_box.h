@@ -1,13 +1,16 @@
 #pragma once
 
 // The form's single-line edit box: it looks and behaves like the platform's line edit (sunken panel,
-// centred text, caret, selection, clipboard, undo, input methods), but lays out only the stretch of the
-// text around the cursor, so that a text of many megabytes is pasted, shown, edited and read at once.
+// centred text, caret, selection, clipboard and primary selection, undo, input methods, drops of text,
+// the key scheme of the desktop), but lays out only the stretch of the text around the cursor, so that a
+// text of many megabytes is pasted, shown, edited and read at once.
 
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QString>
 #include <QWidget>
 
+#include "qt/edit_box/edit_keys.h"
 #include "qt/edit_box/edit_line.h"
 #include "qt/edit_box/shown_run.h"
 
@@ -30,7 +33,7 @@ public:
     void select_all();
     void copy() const;
     void cut();
-    void paste();
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
     void undo();
     void redo();
     void set_cursor_position(qsizetype position, bool extend = false);
@@ -56,6 +59,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -75,9 +82,19 @@ private:
     qsizetype next_position(qsizetype position, bool by_word) const;
     qsizetype previous_position(qsizetype position, bool by_word) const;
     bool handle_key(QKeyEvent& event);
+    void edit(Edit edit, const QKeyEvent& event);
+    // Moves the cursor as the line edit does: a preedit is committed (or dropped) first.
+    void move_cursor(qsizetype position, bool extend);
     void delete_forward();
     void select_word_at(qsizetype position);
     void copy_to_selection_clipboard() const;
+    // Asks the input method to commit its preedit, and drops what it leaves; true when there was one.
+    bool commit_preedit();
+    // The position in the run at `x`, and where it falls in the preedit (-1 outside it).
+    int run_position_at(int x) const;
+    int preedit_position_at(int x) const;
+    // Where a click at `x` puts the cursor once the preedit is committed or dropped.
+    qsizetype position_after_preedit(int x);
 
     // After every change of the text, the cursor or the selection.
     void changed(bool text_changed, bool by_user);
@@ -99,6 +116,7 @@ private:
     QBasicTimer triple_click_timer_;
     QPoint triple_click_point_;
     bool blink_on_ = true;
+    bool caret_for_drop_ = false;  // the caret shows where a dragged text would go
 };
 
 }  // namespace qt_shell

@@ -20,33 +20,79 @@ qsizetype EditLine::clamped(qsizetype position) const {
 
 void EditLine::set_text(const QString& text) {
     text_ = text;
+    ++revision_;
     cursor_ = anchor_ = text_.size();
     history_.clear();
-    undone_.clear();
-    typing_continues_ = false;
+    undo_state_ = 0;
 }
 
-void EditLine::replace(qsizetype start, qsizetype end, const QString& with, bool typed) {
-    const bool merge = typed && typing_continues_ && start == end && !history_.empty() &&
-                       history_.back().position + history_.back().inserted.size() == start;
-    if (merge) {
-        history_.back().inserted += with;
-    } else {
-        history_.push_back({start, text_.mid(start, end - start), with, cursor_, anchor_});
+void EditLine::move_to(qsizetype position, bool extend) {
+    position = clamped(position);
+    if (position != cursor_) separate();
+    cursor_ = position;
+    if (!extend) anchor_ = cursor_;
+}
+
+void EditLine::select(qsizetype start, qsizetype end) {
+    anchor_ = clamped(start);
+    cursor_ = clamped(end);
+}
+
+// As the line edit does it: from the start, so that a move to the end ends the edit being made.
+void EditLine::select_all() {
+    cursor_ = anchor_ = 0;
+    move_to(text_.size(), true);
+}
+
+void EditLine::place_cursor(qsizetype position) {
+    const bool selection = has_selection();
+    cursor_ = clamped(position);
+    if (!selection) anchor_ = cursor_;
+}
+
+// A separator goes in before a command that starts a new step, unless one is there already.
+void EditLine::add(Command command, qsizetype separator_cursor) {
+    history_.erase(history_.begin() + static_cast<std::ptrdiff_t>(undo_state_), history_.end());
+    if (separator_ && undo_state_ > 0 && history_.back().kind != Kind::separator) {
+        const bool selection = has_selection();
+        history_.push_back({Kind::separator, separator_cursor, {}, separator_cursor, selection ? selection_start() : 0,
+                            selection ? selection_end() : 0});
     }
-    undone_.clear();
-    text_.replace(start, end - start, with);
-    cursor_ = anchor_ = start + with.size();
-    typing_continues_ = typed;
+    separator_ = false;
+    history_.push_back(std::move(command));
+    undo_state_ = history_.size();
 }
 
-void EditLine::insert(const QString& text, bool typed) {
-    if (text.isEmpty() && !has_selection()) return;
-    replace(selection_start(), selection_end(), text, typed);
+void EditLine::remove_text(Kind kind, qsizetype start, qsizetype end, qsizetype cursor_after_undo) {
+    add({kind, start, text_.mid(start, end - start), cursor_after_undo}, cursor_);
+    text_.remove(start, end - start);
+    ++revision_;
 }
 
+void EditLine::insert(const QString& text) {
+    remove_selection();
+    if (text.isEmpty()) return;
+    // The line edit records its separator after moving the cursor past the first character.
+    add({Kind::insert, cursor_, text, cursor_}, cursor_ + 1);
+    text_.insert(cursor_, text);
+    ++revision_;
+    cursor_ = anchor_ = cursor_ + text.size();
+}
+
+// The line edit records the selection first, then its characters, as removed from the cursor when the
+// cursor is at the selection's start (so that undo puts the cursor back there) and from the end
+// otherwise.
 void EditLine::remove_selection() {
-    if (has_selection()) replace(selection_start(), selection_end(), {}, false);
+    if (!has_selection()) return;
+    const qsizetype start = selection_start();
+    const qsizetype end = selection_end();
+    separate();
+    add({Kind::set_selection, cursor_, {}, cursor_, start, end}, cursor_);
+    if (cursor_ < end)
+        remove_text(Kind::delete_selection, start, end, cursor_);
+    else
+        remove_text(Kind::remove_selection, start, end, end);
+    cursor_ = anchor_ = start;
 }
 
 void EditLine::backspace() {
@@ -54,46 +100,99 @@ void EditLine::backspace() {
     if (cursor_ == 0) return;
     qsizetype start = cursor_ - 1;
     if (start > 0 && text_[start].isLowSurrogate() && text_[start - 1].isHighSurrogate()) --start;
-    replace(start, cursor_, {}, false);
+    remove_text(Kind::remove, start, cursor_, cursor_);
+    cursor_ = anchor_ = start;
 }
 
-void EditLine::remove_to(qsizetype to) {
+void EditLine::delete_forward(qsizetype to) {
     if (has_selection()) return remove_selection();
     to = clamped(to);
-    if (to != cursor_) replace(std::min(to, cursor_), std::max(to, cursor_), {}, false);
+    if (to > cursor_) remove_text(Kind::del, cursor_, to, cursor_);
 }
 
-void EditLine::move_to(qsizetype position, bool extend) {
-    cursor_ = clamped(position);
-    if (!extend) anchor_ = cursor_;
-    typing_continues_ = false;
+void EditLine::restore_selection(qsizetype start, qsizetype end, qsizetype cursor) {
+    cursor_ = cursor;
+    if (start >= end)
+        anchor_ = cursor;
+    else
+        anchor_ = cursor == start ? end : start;
 }
 
-void EditLine::select(qsizetype start, qsizetype end) {
-    anchor_ = clamped(start);
-    cursor_ = clamped(end);
-    typing_continues_ = false;
-}
-
+// The line edit's grouping: going back, an undo stops before an earlier command of another kind that is
+// a separator, an insertion or a plain removal, unless the command just undone removed or restored a
+// selection and the earlier one is no separator.
 void EditLine::undo() {
-    if (history_.empty()) return;
-    Edit edit = std::move(history_.back());
-    history_.pop_back();
-    text_.replace(edit.position, edit.inserted.size(), edit.removed);
-    cursor_ = edit.cursor_before;
-    anchor_ = edit.anchor_before;
-    undone_.push_back(std::move(edit));
-    typing_continues_ = false;
+    if (undo_state_ == 0) return;
+    ++revision_;
+    qsizetype start = 0, end = 0, cursor = cursor_;
+    while (undo_state_ > 0) {
+        const Command& command = history_[--undo_state_];
+        switch (command.kind) {
+            case Kind::separator: continue;
+            case Kind::insert:
+                text_.remove(command.position, command.text.size());
+                cursor = command.cursor_after_undo;
+                break;
+            case Kind::set_selection:
+                start = command.selection_start;
+                end = command.selection_end;
+                cursor = command.cursor_after_undo;
+                break;
+            case Kind::remove:
+            case Kind::del:
+            case Kind::remove_selection:
+            case Kind::delete_selection:
+                text_.insert(command.position, command.text);
+                cursor = command.cursor_after_undo;
+                break;
+        }
+        if (undo_state_ > 0) {
+            const Kind next = history_[undo_state_ - 1].kind;
+            if (next != command.kind && next < Kind::remove_selection &&
+                (command.kind < Kind::remove_selection || next == Kind::separator))
+                break;
+        }
+    }
+    restore_selection(start, end, cursor);
 }
 
+// Forward, it stops after a separator, an insertion or a plain removal when the next command is of
+// another kind and no separator, unless the next removes or restores a selection after a command that
+// was not a separator.
 void EditLine::redo() {
-    if (undone_.empty()) return;
-    Edit edit = std::move(undone_.back());
-    undone_.pop_back();
-    text_.replace(edit.position, edit.removed.size(), edit.inserted);
-    cursor_ = anchor_ = edit.position + edit.inserted.size();
-    history_.push_back(std::move(edit));
-    typing_continues_ = false;
+    if (undo_state_ == history_.size()) return;
+    ++revision_;
+    qsizetype start = 0, end = 0, cursor = cursor_;
+    while (undo_state_ < history_.size()) {
+        const Command& command = history_[undo_state_++];
+        switch (command.kind) {
+            case Kind::insert:
+                text_.insert(command.position, command.text);
+                cursor = command.position + command.text.size();
+                break;
+            case Kind::separator:
+            case Kind::set_selection:
+                start = command.selection_start;
+                end = command.selection_end;
+                cursor = command.cursor_after_undo;
+                break;
+            case Kind::remove:
+            case Kind::del:
+            case Kind::remove_selection:
+            case Kind::delete_selection:
+                text_.remove(command.position, command.text.size());
+                start = end = 0;
+                cursor = command.position;
+                break;
+        }
+        if (undo_state_ < history_.size()) {
+            const Kind next = history_[undo_state_].kind;
+            if (next != command.kind && command.kind < Kind::remove_selection && next != Kind::separator &&
+                (next < Kind::remove_selection || command.kind == Kind::separator))
+                break;
+        }
+    }
+    restore_selection(start, end, cursor);
 }
 
 }  // namespace qt_shell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QTextOption>
 
 namespace qt_shell {
@@ -59,6 +60,7 @@ ShownRun::Change ShownRun::update(const QString& text, qsizetype cursor, const Q
 void ShownRun::lay_out(const QString& text, qsizetype cursor, const QFont& font, Qt::LayoutDirection direction,
                        const Preedit& preedit) {
     QString shown = text.mid(start_, end_ - start_);
+    bounding_height_ = QFontMetrics(font).boundingRect(shown + preedit.text).height();
     std::replace_if(shown.begin(), shown.end(), shown_as_space, QChar(QChar::Space));
 
     QTextOption option;

@@ -57,6 +57,11 @@ public:
     bool whole_text() const { return start_ == 0 && at_end_; }
     const QTextLayout& layout() const { return layout_; }
     QTextLine line() const { return layout_.lineAt(0); }
+    // The height of the run's text followed by the preedit, as the font measures its bounding rectangle:
+    // where a glyph or a fallback face reaches higher or lower than the font, more than its height. (The
+    // platform's line edit measures its whole text so; a text longer than whole_text_limit is measured by
+    // the stretch laid out.)
+    int bounding_height() const { return bounding_height_; }
 
     // A text position as a position in the laid-out run (which holds the preedit at the cursor).
     int to_run(qsizetype position, qsizetype cursor, const Preedit& preedit) const;
@@ -74,6 +79,7 @@ private:
     qsizetype end_ = 0;
     bool at_end_ = true;
     bool stale_ = true;
+    int bounding_height_ = 0;
 };
 
 }  // namespace qt_shell
