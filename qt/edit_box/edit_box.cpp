@@ -66,14 +66,19 @@ void EditBox::cut() {
     changed(true, true);
 }
 
-// A paste is a step of its own for undo.
 void EditBox::paste(QClipboard::Mode mode) {
+    const std::uint64_t revision = line_.revision();
+    paste_into_line(mode);
+    if (line_.revision() != revision) changed(true, true);
+}
+
+// A paste is a step of its own for undo.
+void EditBox::paste_into_line(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasted.isEmpty() && !line_.has_selection()) return;
     line_.separate();
     line_.insert(pasted);
     line_.separate();
-    changed(true, true);
 }
 
 void EditBox::undo() {
@@ -347,18 +352,24 @@ void EditBox::edit(Edit edit, const QKeyEvent& event) {
     const bool to_edge = line_.has_selection() && key_scheme() != KeyScheme::windows;
     switch (edit) {
         case Edit::none: break;
-        case Edit::undo: undo(); break;
-        case Edit::redo: redo(); break;
-        case Edit::select_all: select_all(); break;
+        case Edit::undo: line_.undo(); break;
+        case Edit::redo: line_.redo(); break;
+        case Edit::select_all:
+            commit_preedit();
+            line_.select_all();
+            break;
         case Edit::copy: copy(); break;
         case Edit::paste:
             // X11's Ctrl+Shift+Insert pastes the primary selection.
-            paste(key_scheme() == KeyScheme::x11 && event.key() == Qt::Key_Insert &&
-                          event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
-                      ? QClipboard::Selection
-                      : QClipboard::Clipboard);
+            paste_into_line(key_scheme() == KeyScheme::x11 && event.key() == Qt::Key_Insert &&
+                                    event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                                ? QClipboard::Selection
+                                : QClipboard::Clipboard);
             break;
-        case Edit::cut: cut(); break;
+        case Edit::cut:
+            copy();
+            line_.remove_selection();
+            break;
         case Edit::delete_end_of_line:
             commit_preedit();
             line_.select(cursor, size);
@@ -553,9 +564,11 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         copy_to_selection_clipboard();
     } else if (event->button() == Qt::MiddleButton) {
+        const std::uint64_t revision = line_.revision();
         line_.select(line_.cursor(), line_.cursor());
-        paste(QClipboard::Selection);
-        changed(false, false);
+        paste_into_line(QClipboard::Selection);
+        const bool text_changed = line_.revision() != revision;
+        changed(text_changed, text_changed);
     }
 }
 

@@ -82,7 +82,9 @@ private:
     qsizetype next_position(qsizetype position, bool by_word) const;
     qsizetype previous_position(qsizetype position, bool by_word) const;
     bool handle_key(QKeyEvent& event);
+    // The key's edit, told to nobody: handle_key tells once what changed.
     void edit(Edit edit, const QKeyEvent& event);
+    void paste_into_line(QClipboard::Mode mode);
     // Moves the cursor as the line edit does: a preedit is committed (or dropped) first.
     void move_cursor(qsizetype position, bool extend);
     void delete_forward();

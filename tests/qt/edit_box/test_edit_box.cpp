@@ -577,6 +577,25 @@ private Q_SLOTS:
         QCOMPARE(box.line().cursor(), 2);
     }
 
+    // Each key that changes the text tells so once.
+    void an_edit_by_key_is_told_once() {
+        qt_shell::EditBox box;
+        box.show();
+        box.setFocus(Qt::OtherFocusReason);
+        box.set_text(u"12"_s);
+        QSignalSpy edited(&box, &qt_shell::EditBox::text_edited);
+        QSignalSpy changed(&box, &qt_shell::EditBox::text_changed);
+        QGuiApplication::clipboard()->setText(u"3"_s);
+        QTest::keySequence(&box, QKeySequence(QKeySequence::Paste));
+        QTest::keySequence(&box, QKeySequence(QKeySequence::SelectAll));
+        QTest::keySequence(&box, QKeySequence(QKeySequence::Cut));
+        QTest::keySequence(&box, QKeySequence(QKeySequence::Undo));
+        QTest::keySequence(&box, QKeySequence(QKeySequence::Copy));
+        QCOMPARE(box.text(), u"123"_s);
+        QCOMPARE(edited.count(), 3);
+        QCOMPARE(changed.count(), 3);
+    }
+
     void focus_by_tab_selects_all() {
         QWidget window;
         auto* first = new QLineEdit(&window);
