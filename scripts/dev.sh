@@ -17,6 +17,7 @@ esac
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev fonts-arphic-uming
+  fontconfig fonts-dejavu-core fonts-droid-fallback fonts-noto-cjk fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils dbus imagemagick
   libxcb1-dev libxcb-damage0-dev
