@@ -3,6 +3,7 @@
 // pixels, under the key scheme of the platform the test runs on (CMake runs it offscreen, which has the
 // Windows scheme, and on X11 under Xvfb with KDE's and with GNOME's); a text far too long for the
 // platform's box is shown, scrolled and edited like a short one, and handed out whole.
+// QUELLMAR_SHOW_STATES=1 prints the line edit's state after each sequence of keys or clicks.
 
 #include <functional>
 #include <variant>
