@@ -6,8 +6,9 @@
 #
 # kde and gnome pick Qt's own KDE and GNOME platform themes (QT_QPA_PLATFORMTHEME; the KDE theme also
 # needs KDE_SESSION_VERSION), whose key schemes are X11's with KDE's and GNOME's additions. The user's own
-# settings are kept out: XDG_CONFIG_HOME and the cache are fresh folders. The command's status is this
-# script's; everything started here is ended by pid on exit.
+# settings are kept out: XDG_CONFIG_HOME and the cache are fresh folders, and the command has a session
+# bus of its own. The command's status is this script's; everything started here is ended by pid on
+# exit.
 set -uo pipefail
 
 theme=${1:?usage: on_x11.sh kde|gnome COMMAND [ARGS...]}
@@ -17,7 +18,7 @@ case "$theme" in
   gnome) theme_env=(QT_QPA_PLATFORMTHEME=gnome XDG_CURRENT_DESKTOP=GNOME) ;;
   *) echo "on_x11.sh: no such theme: $theme" >&2; exit 2 ;;
 esac
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "on_x11.sh: needed tool missing: $tool" >&2; exit 1; }
 done
 
@@ -56,4 +57,5 @@ openbox_pid=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 10 wm_running || { echo "openbox did not start: $(tail -3 "$work/openbox.log")" >&2; exit 1; }
 
-env QT_QPA_PLATFORM=xcb "${theme_env[@]}" "$@"
+# Under a session bus of its own, as on a desktop: the themes ask it for their settings.
+dbus-run-session -- env QT_QPA_PLATFORM=xcb "${theme_env[@]}" "$@"
