@@ -44,7 +44,7 @@ struct Step {
 };
 using Steps = QList<Step>;
 
-Step key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { return {Step::key, k, m}; }
+Step key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { return {Step::key, k, m, {}}; }
 Step type(const QString& text) { return {Step::typed, Qt::Key_unknown, Qt::NoModifier, text}; }
 Step mouse(Step::Kind kind, int x, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier) {
     return {kind, Qt::Key_unknown, m, {}, x, button};
@@ -466,8 +466,8 @@ private Q_SLOTS:
         QWidget window;
         auto* large = new qt_shell::EditBox(&window);
         auto* small = new qt_shell::EditBox(&window);
-        large->setFont(qt_shell::make_font(qt_shell::no_face(20, qt_shell::bold)));
-        small->setFont(qt_shell::make_font(qt_shell::no_face(16, qt_shell::bold)));
+        large->setFont(qt_shell::make_font(shell::no_face(20, shell::bold)));
+        small->setFont(qt_shell::make_font(shell::no_face(16, shell::bold)));
         QVERIFY(QApplication::font().styleStrategy() & QFont::NoAntialias);
         QVERIFY(!(large->font().styleStrategy() & QFont::NoAntialias));
         QVERIFY(small->font().styleStrategy() & QFont::NoAntialias);
