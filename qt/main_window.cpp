@@ -7,6 +7,7 @@
 #include "qt/colours.h"
 #include "qt/fonts.h"
 #include "qt/form_controls.h"
+#include "qt/form_label.h"
 #include "qt/gbk_text.h"
 #include "qt/tab_control.h"
 #include "shell/event_dispatch.h"
@@ -42,6 +43,9 @@ MainWindow::MainWindow(shell::Toolkit& toolkit)
 
 void MainWindow::build_controls() {
     for (shell::Row row = 0; row < shell::controls.size(); ++row) controls_[row] = make_control(row, tabs_);
+    for (shell::Row row = 0; row < shell::controls.size(); ++row)
+        if (const std::optional<shell::Row> label = shell::find_control(shell::controls[row].label_beside))
+            static_cast<FormLabel*>(controls_[*label])->set_labelled_control(controls_[row]);
     // Later siblings lie on top in Qt; the form's first row must be the top one.
     for (shell::Row row = controls_.size(); row-- > 0;) controls_[row]->raise();
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qt/tab_control_accessible.h"
 #include "qt/tab_painter.h"
 
 namespace qt_shell {
@@ -63,8 +64,10 @@ void TabControl::mousePressEvent(QMouseEvent* event) {
 }
 
 void TabControl::select_page(int index) {
+    const int previous = current_index();
     if (!states_.select(index)) return;
     update_tab_strip(true);
+    notify_page_selected(*this, previous);
     emit current_changed(index);
 }
 

@@ -68,6 +68,11 @@ public:
         for (QAccessible::Id id : page_tab_ids_) QAccessible::deleteAccessibleInterface(id);
     }
 
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return tabs().caption(tabs().current_index()).trimmed();
+        return QAccessibleWidget::text(kind);
+    }
+
     int childCount() const override { return tabs().count() + QAccessibleWidget::childCount(); }
 
     QAccessibleInterface* child(int index) const override {
@@ -111,6 +116,22 @@ QAccessibleInterface* tab_control_factory(const QString& class_name, QObject* ob
 void install_tab_control_accessibility() {
     static const bool installed = (QAccessible::installFactory(tab_control_factory), true);
     (void)installed;
+}
+
+void notify_page_selected(TabControl& tabs, int previous) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&tabs);
+    if (list == nullptr) return;
+    if (QAccessibleInterface* left = list->child(previous)) {
+        QAccessibleEvent event(left, QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (QAccessibleInterface* shown = list->child(tabs.current_index())) {
+        QAccessibleEvent event(shown, QAccessible::Selection);
+        QAccessible::updateAccessibility(&event);
+    }
+    QAccessibleEvent renamed(&tabs, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 }  // namespace qt_shell

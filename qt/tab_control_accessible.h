@@ -1,12 +1,18 @@
 #pragma once
 
-// What assistive technologies see of the tab control: a page tab list whose first children are its
-// page tabs, named by their captions without the padding spaces, the shown one selected, each
-// pressable to show its page; the page controls follow as further children.
+// What assistive technologies see of the tab control: a page tab list named after the page shown,
+// whose first children are its page tabs, named by their captions without the padding spaces, the
+// shown one selected, each pressable to show its page; the page controls follow as further children.
 
 namespace qt_shell {
 
+class TabControl;
+
 // Registers the factory with Qt's accessibility; safe to call more than once.
 void install_tab_control_accessibility();
+
+// Tells an active screen reader that another page is shown: the tab of page `previous` is no longer
+// selected, the tab of the page now shown is, and the list has its name.
+void notify_page_selected(TabControl& tabs, int previous);
 
 }  // namespace qt_shell

@@ -108,12 +108,24 @@ void EditBox::set_cursor_position(qsizetype position, bool extend) {
     changed(false, false);
 }
 
+// A step of its own for undo, as a paste is.
+void EditBox::replace(qsizetype start, qsizetype end, const QString& text) {
+    commit_preedit();
+    const std::uint64_t revision = line_.revision();
+    line_.select(start, end);
+    line_.separate();
+    line_.insert(text);
+    line_.separate();
+    const bool text_changed = line_.revision() != revision;
+    changed(text_changed, text_changed);
+}
+
 void EditBox::changed(bool text_changed, bool by_user) {
     if (text_changed) run_.invalidate();
     restart_blinking();
     update();
     updateMicroFocus();
-    notify_accessibility(*this, text_changed);
+    notify_accessibility(*this, line_.take_changes());
     if (text_changed) Q_EMIT this->text_changed();
     if (text_changed && by_user) Q_EMIT text_edited();
 }

@@ -37,9 +37,16 @@ public:
     void undo();
     void redo();
     void set_cursor_position(qsizetype position, bool extend = false);
+    // Puts `text` in place of the characters from `start` to `end` as typing over a selection does.
+    void replace(qsizetype start, qsizetype end, const QString& text);
 
     // Where the caret is drawn, in the box's coordinates.
     QRect cursor_rect() const;
+    // Where the character at `position` is drawn, in the box's coordinates, with the view brought up
+    // to date as painting does; empty when it lies far outside the view. The character at `point`, -1
+    // for none.
+    QRect character_rect(qsizetype position);
+    qsizetype character_at(QPoint point);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 

@@ -19,7 +19,7 @@ qsizetype EditLine::clamped(qsizetype position) const {
 }
 
 void EditLine::set_text(const QString& text) {
-    text_ = text;
+    changes_.push_back({0, std::exchange(text_, text), text});
     ++revision_;
     cursor_ = anchor_ = text_.size();
     history_.clear();
@@ -65,6 +65,7 @@ void EditLine::add(Command command, qsizetype separator_cursor) {
 
 void EditLine::remove_text(Kind kind, qsizetype start, qsizetype end, qsizetype cursor_after_undo) {
     add({kind, start, text_.mid(start, end - start), cursor_after_undo}, cursor_);
+    changes_.push_back({start, history_.back().text, {}});
     text_.remove(start, end - start);
     ++revision_;
 }
@@ -74,6 +75,7 @@ void EditLine::insert(const QString& text) {
     if (text.isEmpty()) return;
     // The line edit records its separator after moving the cursor past the first character.
     add({Kind::insert, cursor_, text, cursor_}, cursor_ + 1);
+    changes_.push_back({cursor_, {}, text});
     text_.insert(cursor_, text);
     ++revision_;
     cursor_ = anchor_ = cursor_ + text.size();
@@ -131,6 +133,7 @@ void EditLine::undo() {
             case Kind::separator: continue;
             case Kind::insert:
                 text_.remove(command.position, command.text.size());
+                changes_.push_back({command.position, command.text, {}});
                 cursor = command.cursor_after_undo;
                 break;
             case Kind::set_selection:
@@ -143,6 +146,7 @@ void EditLine::undo() {
             case Kind::remove_selection:
             case Kind::delete_selection:
                 text_.insert(command.position, command.text);
+                changes_.push_back({command.position, {}, command.text});
                 cursor = command.cursor_after_undo;
                 break;
         }
@@ -168,6 +172,7 @@ void EditLine::redo() {
         switch (command.kind) {
             case Kind::insert:
                 text_.insert(command.position, command.text);
+                changes_.push_back({command.position, {}, command.text});
                 cursor = command.position + command.text.size();
                 break;
             case Kind::separator:
@@ -181,6 +186,7 @@ void EditLine::redo() {
             case Kind::remove_selection:
             case Kind::delete_selection:
                 text_.remove(command.position, command.text.size());
+                changes_.push_back({command.position, command.text, {}});
                 start = end = 0;
                 cursor = command.position;
                 break;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -55,6 +56,15 @@ public:
     // Makes the next edit a step of its own for undo, as a paste is.
     void separate() { separator_ = true; }
 
+    // One change of the text: at `position`, `removed` gave way to `inserted`.
+    struct Change {
+        qsizetype position;
+        QString removed;
+        QString inserted;
+    };
+    // The changes since the last call, oldest first. Their texts are shared with the history.
+    std::vector<Change> take_changes() { return std::exchange(changes_, {}); }
+
     bool can_undo() const { return undo_state_ > 0; }
     bool can_redo() const { return undo_state_ < history_.size(); }
     void undo();
@@ -88,6 +98,7 @@ private:
     std::size_t undo_state_ = 0;  // the commands before it are done, the others undone
     bool separator_ = false;
     std::uint64_t revision_ = 0;
+    std::vector<Change> changes_;
 };
 
 }  // namespace qt_shell

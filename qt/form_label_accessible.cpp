@@ -1,0 +1,64 @@
+#include "qt/form_label_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "qt/form_label.h"
+
+namespace qt_shell {
+namespace {
+
+QString without_trailing_spaces(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace()) --end;
+    text.truncate(end);
+    return text;
+}
+
+class AccessibleFormLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleFormLabel(FormLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return without_trailing_spaces(label().text());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto result = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QWidget* control = label().labelled_control())
+                result.append({QAccessible::queryAccessibleInterface(control), QAccessible::Labelled});
+        }
+        return result;
+    }
+
+private:
+    FormLabel& label() const { return *static_cast<FormLabel*>(widget()); }
+};
+
+QAccessibleInterface* form_label_factory(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String("qt_shell::FormLabel") && object->isWidgetType())
+        return new AccessibleFormLabel(static_cast<FormLabel*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void install_form_label_accessibility() {
+    static const bool installed = (QAccessible::installFactory(form_label_factory), true);
+    (void)installed;
+}
+
+void notify_name_changed(FormLabel& label) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(&label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace qt_shell

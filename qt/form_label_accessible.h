@@ -1,0 +1,16 @@
+#pragma once
+
+// What assistive technologies see of a form label: a label named by its text without the trailing
+// spaces, read-only like the platform's labels, and the label of the control it names.
+
+namespace qt_shell {
+
+class FormLabel;
+
+// Registers the factory with Qt's accessibility; safe to call more than once.
+void install_form_label_accessibility();
+
+// Tells an active screen reader that the label's text, and so its name, changed.
+void notify_name_changed(FormLabel& label);
+
+}  // namespace qt_shell
