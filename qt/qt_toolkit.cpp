@@ -12,6 +12,7 @@
 #include "qt/form_controls.h"
 #include "qt/gbk_text.h"
 #include "qt/key_handling.h"
+#include "qt/main_window_accessible.h"
 #include "qt/platform/frame_extents.h"
 #include "qt/platform/termination_signals.h"
 #include "qt/tab_control.h"
@@ -64,6 +65,7 @@ void QtToolkit::initialise() {
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(new KeyHandling(*this, qApp));
     install_tab_control_accessibility();
+    install_main_window_accessibility();
 }
 
 void QtToolkit::deliver_waiting_messages() { QCoreApplication::processEvents(); }

@@ -1,0 +1,118 @@
+"""A private desktop for one test run: an X server of its own (the first free display, found with
+-displayfd), openbox with its stock configuration, and the accessibility bus that a screen reader
+uses, switched on as a screen reader switches it on.
+
+The caller runs under dbus-run-session, so the session bus is private too; the accessibility bus
+launcher is started by D-Bus activation on that bus and ends with it. Everything started here is
+ended by its process id when the session closes."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import dbus
+
+
+def wait_until(predicate, seconds, step=0.05):
+    """Polls until predicate() is true; returns its last value."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(step)
+
+
+class DesktopSession:
+    def __init__(self, width=1024, height=768):
+        self.size = (width, height)
+        self.work = tempfile.mkdtemp(prefix="quellmar-atspi.")
+        self.processes = []
+
+    def __enter__(self):
+        try:
+            self._start_display()
+            self._start_window_manager()
+            self._switch_accessibility_on()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def start(self, argv, env=None, log_name=None):
+        """Starts a program on this desktop; it is ended with the session if still running."""
+        with open(os.path.join(self.work, (log_name or os.path.basename(argv[0])) + ".log"), "ab") as log:
+            process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                       stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def log_of(self, name):
+        path = os.path.join(self.work, name + ".log")
+        if not os.path.exists(path):
+            return ""
+        with open(path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def stop(self, process, seconds=10):
+        if process in self.processes:
+            self.processes.remove(process)
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(seconds)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def close(self):
+        for process in reversed(list(self.processes)):
+            self.stop(process)
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def _start_display(self):
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        with open(os.path.join(self.work, "xvfb.log"), "wb") as log:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                 "-nolisten", "tcp"],
+                pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = numbers.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start: " + self.log_of("xvfb"))
+        os.environ["DISPLAY"] = ":" + display
+        os.environ.pop("WAYLAND_DISPLAY", None)
+
+    def _start_window_manager(self):
+        config = os.path.join(self.work, "config")
+        os.makedirs(config)
+        env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_CACHE_HOME=os.path.join(self.work, "cache"))
+        self.start(["openbox"], env=env)
+
+        def running():
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                   capture_output=True, text=True)
+            return "window id" in probe.stdout
+
+        if not wait_until(running, 30):
+            raise RuntimeError("openbox did not start: " + self.log_of("openbox"))
+
+    def _switch_accessibility_on(self):
+        """What a screen reader does at its start: org.a11y.Status.IsEnabled on the session bus. The
+        bus launcher is activated by the first call and starts the accessibility bus."""
+        bus = dbus.SessionBus()
+        status = bus.get_object("org.a11y.Bus", "/org/a11y/bus")
+        properties = dbus.Interface(status, "org.freedesktop.DBus.Properties")
+        properties.Set("org.a11y.Status", "IsEnabled", dbus.Boolean(True))
+        address = dbus.Interface(status, "org.a11y.Bus").GetAddress()
+        if not address:
+            raise RuntimeError("the accessibility bus did not start")
