@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 import time
 
-import dbus
+from gi.repository import Gio, GLib
 
 
 def wait_until(predicate, seconds, step=0.05):
@@ -109,10 +109,14 @@ class DesktopSession:
     def _switch_accessibility_on(self):
         """What a screen reader does at its start: org.a11y.Status.IsEnabled on the session bus. The
         bus launcher is activated by the first call and starts the accessibility bus."""
-        bus = dbus.SessionBus()
-        status = bus.get_object("org.a11y.Bus", "/org/a11y/bus")
-        properties = dbus.Interface(status, "org.freedesktop.DBus.Properties")
-        properties.Set("org.a11y.Status", "IsEnabled", dbus.Boolean(True))
-        address = dbus.Interface(status, "org.a11y.Bus").GetAddress()
-        if not address:
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+
+        def call(interface, method, arguments, reply_type=None):
+            return bus.call_sync("org.a11y.Bus", "/org/a11y/bus", interface, method, arguments,
+                                 reply_type and GLib.VariantType(reply_type), Gio.DBusCallFlags.NONE,
+                                 60000, None)
+
+        call("org.freedesktop.DBus.Properties", "Set",
+             GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))))
+        if not call("org.a11y.Bus", "GetAddress", None, "(s)").unpack()[0]:
             raise RuntimeError("the accessibility bus did not start")
