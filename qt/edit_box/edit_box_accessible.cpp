@@ -84,6 +84,10 @@ public:
     // Sends the events for the changes of the text, then for the selection and the cursor where they
     // differ from what was last sent.
     void announce(const std::vector<EditLine::Change>& text_changes) {
+        if (holding_) {
+            held_.insert(held_.end(), text_changes.begin(), text_changes.end());
+            return;
+        }
         EditBox& edited = box();
         for (const EditLine::Change& change : text_changes) send_text_change(edited, change);
         const EditLine& line = edited.line();
@@ -115,8 +119,10 @@ public:
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override { box().set_cursor_position(box().line().cursor()); }
     void setSelection(int, int start, int end) override {
-        box().set_cursor_position(start);
-        box().set_cursor_position(end, true);
+        in_one_step([&] {
+            box().set_cursor_position(start);
+            box().set_cursor_position(end, true);
+        });
     }
     int cursorPosition() const override { return static_cast<int>(box().line().cursor()); }
     void setCursorPosition(int position) override { box().set_cursor_position(position); }
@@ -143,9 +149,20 @@ public:
 private:
     EditBox& box() const { return *static_cast<EditBox*>(widget()); }
 
+    // Announces what `act` changes once, when it is done.
+    template <typename Act>
+    void in_one_step(Act&& act) {
+        holding_ = true;
+        act();
+        holding_ = false;
+        announce(std::exchange(held_, {}));
+    }
+
     // What the last events told.
     qsizetype cursor_;
     std::pair<qsizetype, qsizetype> selection_;
+    bool holding_ = false;
+    std::vector<EditLine::Change> held_;
 };
 
 QAccessibleInterface* edit_box_factory(const QString& class_name, QObject* object) {

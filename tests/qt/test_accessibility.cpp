@@ -1,5 +1,7 @@
 // What a screen reader finds in the window: each edit box named by the label beside it, each button by
-// its caption, and the tab control as a list of two page tabs that can be pressed.
+// its caption, the tab control as a list of two page tabs that can be pressed, and where each character
+// of a box is drawn. What it hears, and the whole window through a real AT-SPI client, are tested in
+// tests/accessibility/.
 
 #include <QAccessible>
 #include <QTest>
@@ -112,6 +114,48 @@ private Q_SLOTS:
         QVERIFY(control("增长率编辑框3").isVisible());
         QVERIFY(!control("销售额收入编辑框1").isVisible());
         QCOMPARE(focused_name(), u"清空按钮3"_s);
+    }
+
+    // Each character's rectangle holds its ink and nothing else of the text; the middle of each is that
+    // character. A text that fits is centred; of a long one the box shows the end, where the cursor is,
+    // and characters far from the cursor have no place.
+    void characters_lie_where_the_box_draws_them() {
+        qt_shell::EditBox& b = box("毛利额编辑框3");
+        QAccessibleTextInterface* text = accessible(&b)->textInterface();
+        b.set_text(u"123.5"_s);
+        const QImage drawn = b.grab().toImage();
+        const QRect inside = b.contentsRect().adjusted(3, 3, -3, -3);  // within the sunken frame
+        QRect all;
+        for (int i = 0; i < 5; ++i) {
+            const QRect global = text->characterRect(i);
+            const QRect r(b.mapFromGlobal(global.topLeft()), global.size());
+            QVERIFY2(!r.isEmpty() && b.rect().contains(r), qPrintable(QString::number(i)));
+            if (i > 0) QCOMPARE(r.left(), all.right() + 1);
+            QCOMPARE(text->offsetAtPoint(global.center()), i);
+            QVERIFY2(dark_pixels(drawn, r) > 0, qPrintable(u"no ink in the rectangle of character %1"_s.arg(i)));
+            all |= r;
+        }
+        QVERIFY(qAbs(all.center().x() - b.rect().center().x()) <= 2);
+        QCOMPARE(dark_pixels(drawn, QRect(inside.left(), all.top(), all.left() - inside.left(), all.height())), 0);
+        QCOMPARE(dark_pixels(drawn, QRect(all.right() + 1, all.top(), inside.right() - all.right(), all.height())), 0);
+        QCOMPARE(text->offsetAtPoint(b.mapToGlobal(QPoint(inside.left(), all.center().y()))), -1);
+        QCOMPARE(text->offsetAtPoint(b.mapToGlobal(QPoint(inside.right(), all.center().y()))), -1);
+
+        const QString long_text(20000, u'8');
+        b.set_text(long_text);
+        const QRect last = text->characterRect(long_text.size() - 1);
+        QVERIFY(!last.isEmpty() && b.rect().contains(QRect(b.mapFromGlobal(last.topLeft()), last.size())));
+        QVERIFY(text->characterRect(0).isEmpty());
+        QCOMPARE(text->offsetAtPoint(last.center()), long_text.size() - 1);
+    }
+
+private:
+    static int dark_pixels(const QImage& image, const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) ++count;
+        return count;
     }
 };
 
