@@ -46,7 +46,7 @@ class DesktopSession:
 
     def start(self, argv, env=None, log_name=None):
         """Starts a program on this desktop; it is ended with the session if still running."""
-        with open(os.path.join(self.work, (log_name or os.path.basename(argv[0])) + ".log"), "ab") as log:
+        with open(os.path.join(self.work, (log_name or os.path.basename(argv[0])) + ".log"), "wb") as log:
             process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
                                        stderr=subprocess.STDOUT)
         self.processes.append(process)
@@ -111,12 +111,21 @@ class DesktopSession:
         bus launcher is activated by the first call and starts the accessibility bus."""
         bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 
-        def call(interface, method, arguments, reply_type=None):
-            return bus.call_sync("org.a11y.Bus", "/org/a11y/bus", interface, method, arguments,
+        def call(interface, method, arguments, reply_type=None, name="org.a11y.Bus", path="/org/a11y/bus"):
+            return bus.call_sync(name, path, interface, method, arguments,
                                  reply_type and GLib.VariantType(reply_type), Gio.DBusCallFlags.NONE,
                                  60000, None)
 
+        # The launcher puts the accessibility bus's socket in the runtime folder: a private one, or
+        # sessions running at the same time would take each other's socket.
+        runtime = os.path.join(self.work, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        call("org.freedesktop.DBus", "UpdateActivationEnvironment",
+             GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": runtime, "DISPLAY": os.environ["DISPLAY"]},)),
+             name="org.freedesktop.DBus", path="/org/freedesktop/DBus")
         call("org.freedesktop.DBus.Properties", "Set",
              GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))))
-        if not call("org.a11y.Bus", "GetAddress", None, "(s)").unpack()[0]:
-            raise RuntimeError("the accessibility bus did not start")
+        address = call("org.a11y.Bus", "GetAddress", None, "(s)").unpack()[0]
+        if runtime not in address:
+            raise RuntimeError("the accessibility bus is not this session's own: " + address)

@@ -77,13 +77,18 @@ class RunningProgram:
             env.pop(variable, None)
         self.process = session.start(argv, env=env)
         self.events.pid = self.process.pid
-        self.app = at.find_application(self.process.pid)
-        self.frame = at.wait_for(lambda: next((w for w in self.app if "showing" in at.states(w)), None),
-                                 what="the program's window")
+        try:
+            self.app = at.find_application(self.process.pid)
+            self.frame = at.wait_for(lambda: next((w for w in self.app if "showing" in at.states(w)), None),
+                                     what="the program's window")
+        except BaseException:
+            self.close()
+            raise
 
     def close(self):
         self.events.close()
         session.stop(self.process)
+        return self.process.returncode
 
 
 class QuellmarTestCase(unittest.TestCase):
@@ -91,12 +96,18 @@ class QuellmarTestCase(unittest.TestCase):
 
     def setUp(self):
         self.program = RunningProgram([PROGRAM])
-        self.addCleanup(self.program.close)
+        self.addCleanup(self.end_program)
         self.frame = self.program.frame
         self.events = self.program.events
         at.wait_for(lambda: "active" in at.states(self.frame), what="the window to become active")
         self.wait_for_focus_on(self.shown_controls()["销售额收入编辑框1"])
         self.events.take()
+
+    def end_program(self):
+        """The program ends on SIGTERM as on closing its window, with status 0 and, under the
+        sanitizers, no report."""
+        status = self.program.close()
+        self.assertEqual(status, 0, session.log_of(os.path.basename(PROGRAM)))
 
     def tab_list(self):
         lists = [child for child in self.frame if at.role(child) == "page tab list"]
