@@ -9,6 +9,7 @@ ended by its process id when the session closes."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -33,8 +34,7 @@ class DesktopSession:
 
     def __enter__(self):
         try:
-            self._start_display()
-            self._start_window_manager()
+            self._start_display_and_window_manager()
             self._switch_accessibility_on()
         except BaseException:
             self.close()
@@ -75,6 +75,21 @@ class DesktopSession:
             self.stop(process)
         shutil.rmtree(self.work, ignore_errors=True)
 
+    def _start_display_and_window_manager(self, tries=3):
+        """A display that has been seen to take clients, with openbox managing it. A server that
+        refuses its first clients is replaced by a new one, on another display."""
+        for attempt in range(1, tries + 1):
+            xvfb = self._start_display()
+            if wait_until(lambda: xvfb.poll() is not None or self._root_property("_NET_SUPPORTED") is not None, 30) \
+                    and xvfb.poll() is None and self._start_window_manager():
+                return
+            failure = (f"attempt {attempt}: Xvfb {'ended' if xvfb.poll() is not None else 'runs'} on "
+                       f"{os.environ['DISPLAY']}; Xvfb: {self.log_of('xvfb')!r}; openbox: {self.log_of('openbox')!r}")
+            print(failure, file=sys.stderr)
+            for process in list(self.processes):
+                self.stop(process)
+        raise RuntimeError("no display with a window manager could be started")
+
     def _start_display(self):
         read_end, write_end = os.pipe()
         width, height = self.size
@@ -87,24 +102,22 @@ class DesktopSession:
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
             display = numbers.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start: " + self.log_of("xvfb"))
         os.environ["DISPLAY"] = ":" + display
         os.environ.pop("WAYLAND_DISPLAY", None)
+        return xvfb
+
+    def _root_property(self, name):
+        """The root window's property as xprop prints it; None while the display takes no clients."""
+        probe = subprocess.run(["xprop", "-root", name], capture_output=True, text=True)
+        return probe.stdout if probe.returncode == 0 else None
 
     def _start_window_manager(self):
         config = os.path.join(self.work, "config")
-        os.makedirs(config)
+        os.makedirs(config, exist_ok=True)
         env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_CACHE_HOME=os.path.join(self.work, "cache"))
-        self.start(["openbox"], env=env)
-
-        def running():
-            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                   capture_output=True, text=True)
-            return "window id" in probe.stdout
-
-        if not wait_until(running, 30):
-            raise RuntimeError("openbox did not start: " + self.log_of("openbox"))
+        openbox = self.start(["openbox"], env=env)
+        managed = lambda: openbox.poll() is not None or "window id" in (self._root_property("_NET_SUPPORTING_WM_CHECK") or "")
+        return wait_until(managed, 30) and openbox.poll() is None
 
     def _switch_accessibility_on(self):
         """What a screen reader does at its start: org.a11y.Status.IsEnabled on the session bus. The
