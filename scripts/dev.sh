@@ -21,7 +21,7 @@ packages=(
   fontconfig fonts-dejavu-core fonts-droid-fallback fonts-noto-cjk fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-utils dbus imagemagick
-  at-spi2-core python3-pyatspi fonts-dejavu-core
+  at-spi2-core python3-pyatspi
   libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream
   clang-14 libclang-rt-14-dev

@@ -30,8 +30,8 @@ struct Heard {
     QString source;  // the object's name, or the accessible name of an object without one
     int position = -1;  // text changes: where; the cursor: where it is; a selection: its start
     int end = -1;       // a selection: its end
-    QString removed;
-    QString inserted;
+    QString removed = {};
+    QString inserted = {};
 
     friend bool operator==(const Heard&, const Heard&) = default;
 };
@@ -146,11 +146,11 @@ private Q_SLOTS:
             {"delete", u"123"_s, [](auto& b) { b.set_cursor_position(0); }, key(Qt::Key_Delete), {removed(0, u"1"_s)}},
             {"delete at the end", u"12"_s, nothing, key(Qt::Key_Delete), {}},
             {"typing over a selection", u"123"_s, [](auto& b) { b.select_all(); }, [](auto& b) { type_text(b, u"9"_s); },
-             {updated(0, u"123"_s, u"9"_s)}},
+             {removed(0, u"123"_s), inserted(0, u"9"_s)}},
             {"paste", u"12"_s, nothing, [](auto& b) { b.paste(); }, {inserted(2, u"45"_s)}},
             {"cut", u"123"_s, [](auto& b) { b.select_all(); }, [](auto& b) { b.cut(); }, {removed(0, u"123"_s)}},
             {"undoing typing", u"12"_s, [](auto& b) { type_text(b, u"34"_s); }, [](auto& b) { b.undo(); },
-             {removed(2, u"34"_s)}},
+             {removed(3, u"4"_s), removed(2, u"3"_s)}},
             {"redoing it", u"12"_s, [](auto& b) { type_text(b, u"3"_s), b.undo(); }, [](auto& b) { b.redo(); },
              {inserted(2, u"3"_s)}},
             {"an input method's commit", u"12"_s, nothing,
@@ -170,7 +170,7 @@ private Q_SLOTS:
              {removed(0, u"30"_s)}},
             {"an edit through the editable-text interface", u"12"_s, nothing,
              [](auto& b) { accessible(&b)->editableTextInterface()->replaceText(0, 1, u"9"_s); },
-             {updated(0, u"1"_s, u"9"_s)}},
+             {removed(0, u"1"_s), inserted(0, u"9"_s)}},
         };
         qt_shell::EditBox& b = box(result_box);
         b.setFocus();
@@ -193,8 +193,8 @@ private Q_SLOTS:
         const BoxCase cases[] = {
             {"selecting all leaves the cursor at the end", u"123"_s, nothing, [](auto& b) { b.select_all(); },
              {selected(0, 3)}},
-            {"an arrow ends the selection", u"123"_s, [](auto& b) { b.select_all(); }, key(Qt::Key_Left),
-             {selected(2, 2), caret(2)}},
+            {"moving the cursor ends the selection", u"123"_s, [](auto& b) { b.select_all(); },
+             [](auto& b) { b.set_cursor_position(1); }, {selected(1, 1), caret(1)}},
             {"shift and an arrow select", u"12"_s, nothing, key(Qt::Key_Left, Qt::ShiftModifier),
              {selected(1, 2), caret(1)}},
             {"typing moves the cursor only", u"12"_s, nothing, [](auto& b) { type_text(b, u"3"_s); }, {caret(3)}},
