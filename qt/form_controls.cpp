@@ -36,6 +36,7 @@ QWidget* make_edit_box(shell::Row row, QWidget* parent) {
     const shell::Control& spec = shell::controls[row];
     auto* box = new EditBox(parent);
     box->setAccessibleName(qstring_utf8(shell::accessible_name(spec)));
+    box->setAccessibleDescription(qstring_utf8(shell::accessible_description(spec)));
     box->setPalette(edit_box_palette(spec, box->palette()));
     QObject::connect(box, &EditBox::text_edited, box,
                      [row] { shell::dispatch_event(row, shell::edit_box_event::content_changed); });

@@ -1,17 +1,20 @@
 #include "qt/form_label_accessible.h"
 
+#include <string_view>
+
 #include <QAccessibleWidget>
 
 #include "qt/form_label.h"
+#include "qt/gbk_text.h"
+#include "shell/control_rules.h"
 
 namespace qt_shell {
 namespace {
 
-QString without_trailing_spaces(QString text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].isSpace()) --end;
-    text.truncate(end);
-    return text;
+// The rule every toolkit applies to names: the text without its trailing spaces.
+QString accessible_name(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return qstring_utf8(shell::without_trailing_spaces(std::string_view(utf8.constData(), utf8.size())));
 }
 
 class AccessibleFormLabel : public QAccessibleWidget {
@@ -19,7 +22,7 @@ public:
     explicit AccessibleFormLabel(FormLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return without_trailing_spaces(label().text());
+        if (kind == QAccessible::Name) return accessible_name(label().text());
         return QAccessibleWidget::text(kind);
     }
 

@@ -49,6 +49,11 @@ def expected_name(control):
     return spoken(control["text"])
 
 
+def expected_description(control):
+    """An edit box is described by the heading of its calculator; nothing else has a description."""
+    return spoken(BY_NAME[control["heading"]]["text"]) if control["kind"] == "edit_box" else ""
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
@@ -175,6 +180,7 @@ class TreeAgainstForm(QuellmarTestCase):
             with self.subTest(control=name):
                 self.assertEqual(at.role(node), ROLE_OF_KIND[control["kind"]])
                 self.assertEqual(node.name, expected_name(control))
+                self.assertEqual(node.description, expected_description(control))
                 self.check_states(control, at.states(node))
                 relations = at.relations(node)
                 if control["kind"] == "edit_box":
@@ -340,6 +346,50 @@ class EditableTextAndCharacters(QuellmarTestCase):
         else:
             self.assertEqual(inside[-1], len(content) - 1, "the end of a long text is in view, with the caret")
             self.assertLess(start, bx, "its start is scrolled out to the left")
+
+
+class PageSwitchByKeyboard(QuellmarTestCase):
+    def page_switch(self, keys, page):
+        """Presses the keys; the page tabs' selection, the list's new name and the focus on the page's
+        first control are heard, in that order, and the page's controls are shown."""
+        tabs = self.page_tabs()
+        xdotool("key", keys)
+        selected = lambda tab, on: (lambda e: e.type == "object:state-changed:selected" and e.source == tab
+                                    and e.detail1 == on)
+        self.events.wait_for_sequence(
+            [selected(tabs[1 - page], 0), selected(tabs[page], 1),
+             lambda e: e.type == "object:property-change:accessible-name" and e.source == self.tab_list(),
+             lambda e: e.type == "focus:"],
+            f"the switch to page {page + 1} by {keys}")
+        focused = [e.source for e in self.events.take() if e.type == "focus:"][-1]
+        self.assertEqual(self.shown_page(), page)
+        self.assertEqual(self.tab_list().name, tabs[page].name)
+        first = min((c for c in CONTROLS if c["page"] == page and c["kind"] != "label"),
+                    key=lambda c: c["tab_number"])
+        self.assertEqual(focused, self.shown_controls()[first["name"]])
+        return focused
+
+    def test_control_tab_and_control_page_keys_switch_pages_round_the_ends(self):
+        for keys, page in (("ctrl+Tab", 1), ("ctrl+Tab", 0), ("ctrl+shift+Tab", 1), ("ctrl+shift+Tab", 0),
+                           ("ctrl+Next", 1), ("ctrl+Next", 0), ("ctrl+Prior", 1), ("ctrl+Prior", 0)):
+            self.page_switch(keys, page)
+
+    def test_the_growth_calculator_is_used_from_the_keyboard_alone(self):
+        self.page_switch("ctrl+Tab", 1)
+        nodes = self.shown_controls()
+        current, previous = nodes["本期数编辑框1"], nodes["上期数编辑框2"]
+        xdotool("key", "Tab")
+        self.wait_for_focus_on(current)
+        xdotool("type", "--delay", "60", "120")
+        xdotool("key", "Tab")
+        self.wait_for_focus_on(previous)
+        xdotool("type", "--delay", "60", "100")
+        xdotool("key", "Tab")
+        self.wait_for_focus_on(nodes["增长率计算结果1"])
+        xdotool("key", "space")
+        self.events.wait_for_sequence([is_text_change("insert", nodes["增长率编辑框3"], "20", 0),
+                                       is_text_change("insert", nodes["增长值编辑框4"], "20", 0)],
+                                      "the growth rate and value")
 
 
 class StatesLikeTheToolkitsLineEdit(QuellmarTestCase):

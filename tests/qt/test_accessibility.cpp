@@ -43,29 +43,36 @@ private Q_SLOTS:
     void init() { QVERIFY(open_window()); }
     void cleanup() { close_window(); }
 
+    // Named by the label beside it and described by the heading of its calculator, so that boxes with
+    // the same label are told apart.
     void edit_boxes_are_named_by_their_labels_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("name");
-        QTest::newRow("revenue") << u"销售额收入编辑框1"_s << u"输入商品售价(销售收入)"_s;
-        QTest::newRow("cost") << u"销售成本编辑框2"_s << u"输入商品成本(销售成本)"_s;
-        QTest::newRow("gross profit") << u"毛利额编辑框3"_s << u"毛利额为"_s;
-        QTest::newRow("gross margin") << u"毛利率编辑框4"_s << u"毛利率为"_s;
-        QTest::newRow("goods cost") << u"商品成本编辑框5"_s << u"输入商品成本(销售成本)"_s;
-        QTest::newRow("target margin") << u"商品毛利率编辑框6"_s << u"输入商品毛利率"_s;
-        QTest::newRow("selling price") << u"销售价格编辑框7"_s << u"销售价为"_s;
-        QTest::newRow("profit at the price, named like a price box") << u"销售价格编辑框8"_s << u"毛利额为"_s;
-        QTest::newRow("this period, hidden page") << u"本期数编辑框1"_s << u"输入本期数"_s;
-        QTest::newRow("previous period") << u"上期数编辑框2"_s << u"输入上期数"_s;
-        QTest::newRow("growth rate") << u"增长率编辑框3"_s << u"增长(下降)率"_s;
-        QTest::newRow("growth value") << u"增长值编辑框4"_s << u"增长(下降)值"_s;
+        QTest::addColumn<QString>("description");
+        const QString gross_margin = u"毛利率计算"_s, price = u"算一下以毛利率计算该卖多少?"_s;
+        const QString growth = u"同比(同期\\目标)增长率计算"_s;
+        QTest::newRow("revenue") << u"销售额收入编辑框1"_s << u"输入商品售价(销售收入)"_s << gross_margin;
+        QTest::newRow("cost") << u"销售成本编辑框2"_s << u"输入商品成本(销售成本)"_s << gross_margin;
+        QTest::newRow("gross profit") << u"毛利额编辑框3"_s << u"毛利额为"_s << gross_margin;
+        QTest::newRow("gross margin") << u"毛利率编辑框4"_s << u"毛利率为"_s << gross_margin;
+        QTest::newRow("goods cost") << u"商品成本编辑框5"_s << u"输入商品成本(销售成本)"_s << price;
+        QTest::newRow("target margin") << u"商品毛利率编辑框6"_s << u"输入商品毛利率"_s << price;
+        QTest::newRow("selling price") << u"销售价格编辑框7"_s << u"销售价为"_s << price;
+        QTest::newRow("profit at the price, named like a price box") << u"销售价格编辑框8"_s << u"毛利额为"_s << price;
+        QTest::newRow("this period, hidden page") << u"本期数编辑框1"_s << u"输入本期数"_s << growth;
+        QTest::newRow("previous period") << u"上期数编辑框2"_s << u"输入上期数"_s << growth;
+        QTest::newRow("growth rate") << u"增长率编辑框3"_s << u"增长(下降)率"_s << growth;
+        QTest::newRow("growth value") << u"增长值编辑框4"_s << u"增长(下降)值"_s << growth;
     }
     void edit_boxes_are_named_by_their_labels() {
         QFETCH(QString, box);
         QFETCH(QString, name);
+        QFETCH(QString, description);
         QAccessibleInterface* node = find_in_tree(accessible(&window()), &control(box.toStdString()));
         QVERIFY2(node != nullptr, "the box is not in the window's accessibility tree");
         QCOMPARE(node->role(), QAccessible::EditableText);
         QCOMPARE(node->text(QAccessible::Name), name);
+        QCOMPARE(node->text(QAccessible::Description), description);
     }
 
     void buttons_are_named_by_their_captions() {
