@@ -10,7 +10,8 @@ namespace {
 
 // The characters are UTF-16 code units, as the box counts positions; a surrogate pair is drawn as one.
 qsizetype end_of_character(const QString& text, qsizetype position) {
-    const bool pair = position + 1 < text.size() && text[position].isHighSurrogate() && text[position + 1].isLowSurrogate();
+    const bool pair =
+        position + 1 < text.size() && text[position].isHighSurrogate() && text[position + 1].isLowSurrogate();
     return position + (pair ? 2 : 1);
 }
 

@@ -94,8 +94,9 @@ public:
         if (selected_range(line) != selection_) {
             selection_ = selected_range(line);
             const int cursor = static_cast<int>(line.cursor());
-            QAccessibleTextSelectionEvent event(&edited, line.has_selection() ? static_cast<int>(line.selection_start()) : cursor,
-                                                line.has_selection() ? static_cast<int>(line.selection_end()) : cursor);
+            const bool any = line.has_selection();
+            QAccessibleTextSelectionEvent event(&edited, any ? static_cast<int>(line.selection_start()) : cursor,
+                                                any ? static_cast<int>(line.selection_end()) : cursor);
             event.setCursorPosition(cursor);
             QAccessible::updateAccessibility(&event);
         }

@@ -62,7 +62,8 @@ public:
         QString removed;
         QString inserted;
     };
-    // The changes since the last call, oldest first. Their texts are shared with the history.
+    // The changes since the last call, oldest first. Their texts are the history's own or the replaced
+    // text itself, never copies.
     std::vector<Change> take_changes() { return std::exchange(changes_, {}); }
 
     bool can_undo() const { return undo_state_ > 0; }

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 std::string quoted(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -52,8 +51,8 @@ std::string control_json(const shell::Control& control) {
            ", \"page\": " + std::to_string(control.page) + ", \"rect\": [" + std::to_string(r.left) + ", " +
            std::to_string(r.top) + ", " + std::to_string(r.width) + ", " + std::to_string(r.height) +
            "], \"text\": " + quoted(control.text) + ", \"takes_focus\": " + (control.takes_focus ? "true" : "false") +
-           ", \"tab_number\": " + std::to_string(control.tab_number) + ", \"label_beside\": " +
-           quoted(control.label_beside) + ", \"heading\": " + quoted(control.heading) + "}";
+           ", \"tab_number\": " + std::to_string(control.tab_number) +
+           ", \"label_beside\": " + quoted(control.label_beside) + ", \"heading\": " + quoted(control.heading) + "}";
 }
 
 }  // namespace

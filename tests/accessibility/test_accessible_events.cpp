@@ -27,7 +27,7 @@ QAccessibleInterface* tab_list() { return accessible(&window().tab_control()); }
 // One event as a screen reader's bridge receives it.
 struct Heard {
     QAccessible::Event type;
-    QString source;  // the object's name, or the accessible name of an object without one
+    QString source;     // the object's name, or the accessible name of an object without one
     int position = -1;  // text changes: where; the cursor: where it is; a selection: its start
     int end = -1;       // a selection: its end
     QString removed = {};
@@ -39,7 +39,11 @@ struct Heard {
 QString describe(const QList<Heard>& events) {
     QStringList lines;
     for (const Heard& e : events)
-        lines << u"%1 %2 %3..%4 -\"%5\" +\"%6\""_s.arg(int(e.type), 0, 16).arg(e.source).arg(e.position).arg(e.end).arg(e.removed, e.inserted);
+        lines << u"%1 %2 %3..%4 -\"%5\" +\"%6\""_s.arg(int(e.type), 0, 16)
+                     .arg(e.source)
+                     .arg(e.position)
+                     .arg(e.end)
+                     .arg(e.removed, e.inserted);
     return lines.isEmpty() ? u"(none)"_s : lines.join(u"; ");
 }
 
@@ -48,7 +52,9 @@ QList<Heard> heard;
 void record(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
     QObject* object = event->object();
-    Heard e{event->type(), object != nullptr ? object->objectName() : iface ? iface->text(QAccessible::Name) : QString()};
+    Heard e{event->type(), object != nullptr ? object->objectName()
+                           : iface           ? iface->text(QAccessible::Name)
+                                             : QString()};
     if (object != nullptr && e.source.isEmpty() && iface != nullptr) e.source = iface->text(QAccessible::Name);
     switch (event->type()) {
         case QAccessible::TextInserted: {
@@ -70,7 +76,9 @@ void record(QAccessibleEvent* event) {
             e.inserted = updated->textInserted();
             break;
         }
-        case QAccessible::TextCaretMoved: e.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition(); break;
+        case QAccessible::TextCaretMoved:
+            e.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+            break;
         case QAccessible::TextSelectionChanged: {
             auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
             e.position = selection->selectionStart();
@@ -145,30 +153,55 @@ private Q_SLOTS:
             {"backspace", u"123"_s, nothing, key(Qt::Key_Backspace), {removed(2, u"3"_s)}},
             {"delete", u"123"_s, [](auto& b) { b.set_cursor_position(0); }, key(Qt::Key_Delete), {removed(0, u"1"_s)}},
             {"delete at the end", u"12"_s, nothing, key(Qt::Key_Delete), {}},
-            {"typing over a selection", u"123"_s, [](auto& b) { b.select_all(); }, [](auto& b) { type_text(b, u"9"_s); },
+            {"typing over a selection",
+             u"123"_s,
+             [](auto& b) { b.select_all(); },
+             [](auto& b) { type_text(b, u"9"_s); },
              {removed(0, u"123"_s), inserted(0, u"9"_s)}},
             {"paste", u"12"_s, nothing, [](auto& b) { b.paste(); }, {inserted(2, u"45"_s)}},
             {"cut", u"123"_s, [](auto& b) { b.select_all(); }, [](auto& b) { b.cut(); }, {removed(0, u"123"_s)}},
-            {"undoing typing", u"12"_s, [](auto& b) { type_text(b, u"34"_s); }, [](auto& b) { b.undo(); },
+            {"undoing typing",
+             u"12"_s,
+             [](auto& b) { type_text(b, u"34"_s); },
+             [](auto& b) { b.undo(); },
              {removed(3, u"4"_s), removed(2, u"3"_s)}},
-            {"redoing it", u"12"_s, [](auto& b) { type_text(b, u"3"_s), b.undo(); }, [](auto& b) { b.redo(); },
+            {"redoing it",
+             u"12"_s,
+             [](auto& b) { type_text(b, u"3"_s), b.undo(); },
+             [](auto& b) { b.redo(); },
              {inserted(2, u"3"_s)}},
-            {"an input method's commit", u"12"_s, nothing,
+            {"an input method's commit",
+             u"12"_s,
+             nothing,
              [](auto& b) {
                  QInputMethodEvent commit;
                  commit.setCommitString(u"中"_s);
                  QApplication::sendEvent(&b, &commit);
              },
              {inserted(2, u"中"_s)}},
-            {"the program writes a result", u"7"_s, nothing, [](auto&) { calc::set_control_text(result_box, "30"); },
+            {"the program writes a result",
+             u"7"_s,
+             nothing,
+             [](auto&) { calc::set_control_text(result_box, "30"); },
              {updated(0, u"7"_s, u"30"_s)}},
-            {"into an empty box", {}, nothing, [](auto&) { calc::set_control_text(result_box, "30"); },
+            {"into an empty box",
+             {},
+             nothing,
+             [](auto&) { calc::set_control_text(result_box, "30"); },
              {inserted(0, u"30"_s)}},
-            {"the same result again, heard again", u"30"_s, nothing,
-             [](auto&) { calc::set_control_text(result_box, "30"); }, {updated(0, u"30"_s, u"30"_s)}},
-            {"the program empties the box", u"30"_s, nothing, [](auto&) { calc::set_control_text(result_box, ""); },
+            {"the same result again, heard again",
+             u"30"_s,
+             nothing,
+             [](auto&) { calc::set_control_text(result_box, "30"); },
+             {updated(0, u"30"_s, u"30"_s)}},
+            {"the program empties the box",
+             u"30"_s,
+             nothing,
+             [](auto&) { calc::set_control_text(result_box, ""); },
              {removed(0, u"30"_s)}},
-            {"an edit through the editable-text interface", u"12"_s, nothing,
+            {"an edit through the editable-text interface",
+             u"12"_s,
+             nothing,
              [](auto& b) { accessible(&b)->editableTextInterface()->replaceText(0, 1, u"9"_s); },
              {removed(0, u"1"_s), inserted(0, u"9"_s)}},
         };
@@ -179,7 +212,8 @@ private Q_SLOTS:
             c.prepare(b);
             heard.clear();
             c.act(b);
-            const QList<Heard> got = heard_of({QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated});
+            const QList<Heard> got =
+                heard_of({QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated});
             for (const Heard& e : got) QVERIFY2(e.source == QString::fromUtf8(result_box), c.what);
             QVERIFY2(anonymous(got) == c.expected, qPrintable(u"%1: heard %2"_s.arg(c.what, describe(got))));
         }
@@ -191,16 +225,28 @@ private Q_SLOTS:
             return [k, held](qt_shell::EditBox& b) { QTest::keyClick(&b, k, held); };
         };
         const BoxCase cases[] = {
-            {"selecting all leaves the cursor at the end", u"123"_s, nothing, [](auto& b) { b.select_all(); },
+            {"selecting all leaves the cursor at the end",
+             u"123"_s,
+             nothing,
+             [](auto& b) { b.select_all(); },
              {selected(0, 3)}},
-            {"moving the cursor ends the selection", u"123"_s, [](auto& b) { b.select_all(); },
-             [](auto& b) { b.set_cursor_position(1); }, {selected(1, 1), caret(1)}},
-            {"shift and an arrow select", u"12"_s, nothing, key(Qt::Key_Left, Qt::ShiftModifier),
+            {"moving the cursor ends the selection",
+             u"123"_s,
+             [](auto& b) { b.select_all(); },
+             [](auto& b) { b.set_cursor_position(1); },
+             {selected(1, 1), caret(1)}},
+            {"shift and an arrow select",
+             u"12"_s,
+             nothing,
+             key(Qt::Key_Left, Qt::ShiftModifier),
              {selected(1, 2), caret(1)}},
             {"typing moves the cursor only", u"12"_s, nothing, [](auto& b) { type_text(b, u"3"_s); }, {caret(3)}},
             {"the cursor put where it is", u"12"_s, nothing, [](auto& b) { b.set_cursor_position(2); }, {}},
-            {"a selection set through the text interface", u"1234"_s, nothing,
-             [](auto& b) { accessible(&b)->textInterface()->setSelection(0, 1, 3); }, {selected(1, 3), caret(3)}},
+            {"a selection set through the text interface",
+             u"1234"_s,
+             nothing,
+             [](auto& b) { accessible(&b)->textInterface()->setSelection(0, 1, 3); },
+             {selected(1, 3), caret(3)}},
         };
         qt_shell::EditBox& b = box(result_box);
         b.setFocus();
@@ -209,7 +255,8 @@ private Q_SLOTS:
             c.prepare(b);
             heard.clear();
             c.act(b);
-            const QList<Heard> got = anonymous(heard_of({QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged}));
+            const QList<Heard> got =
+                anonymous(heard_of({QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged}));
             QVERIFY2(got == c.expected, qPrintable(u"%1: heard %2"_s.arg(c.what, describe(got))));
         }
     }
@@ -217,8 +264,8 @@ private Q_SLOTS:
     // The tabs' selection and the list's new name come before the focus lands on the page.
     void a_page_switch_is_heard_before_the_focus_moves() {
         window().tab_control().select_page(1);
-        const QList<Heard> got = heard_of({QAccessible::SelectionRemove, QAccessible::Selection,
-                                           QAccessible::NameChanged, QAccessible::Focus});
+        const QList<Heard> got = heard_of(
+            {QAccessible::SelectionRemove, QAccessible::Selection, QAccessible::NameChanged, QAccessible::Focus});
         const QList<Heard> expected{{QAccessible::SelectionRemove, u"毛利率计算"_s},
                                     {QAccessible::Selection, u"同比增长计算"_s},
                                     {QAccessible::NameChanged, u"同比增长计算"_s},
@@ -226,7 +273,6 @@ private Q_SLOTS:
         QVERIFY2(got == expected, qPrintable(describe(got)));
         QCOMPARE(tab_list()->text(QAccessible::Name), u"同比增长计算"_s);
     }
-
 };
 
 QTEST_MAIN(AccessibleEventsTest)

@@ -77,8 +77,8 @@ private Q_SLOTS:
 
     void buttons_are_named_by_their_captions() {
         const std::pair<const char*, QString> buttons[] = {
-            {"毛利率计算结果", u"计算等于"_s}, {"清空按钮1", u"清空数值"_s}, {"售价计算结果1", u"计算等于"_s},
-            {"清空按钮2", u"清空数值"_s},     {"增长率计算结果1", u"计算等于"_s}, {"清空按钮3", u"清空数值"_s}};
+            {"毛利率计算结果", u"计算等于"_s}, {"清空按钮1", u"清空数值"_s},       {"售价计算结果1", u"计算等于"_s},
+            {"清空按钮2", u"清空数值"_s},      {"增长率计算结果1", u"计算等于"_s}, {"清空按钮3", u"清空数值"_s}};
         for (const auto& [name, caption] : buttons) {
             QAccessibleInterface* node = find_in_tree(accessible(&window()), &control(name));
             QVERIFY2(node != nullptr, name);
