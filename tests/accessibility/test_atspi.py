@@ -12,11 +12,15 @@ import os
 import subprocess
 import sys
 import unittest
+import warnings
 
 import pyatspi
 
 import atspi_client as at
 from desktop_session import DesktopSession
+
+# The client library's own calls to its deprecated functions.
+warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 PROGRAM, FORM_DUMP, LINE_EDIT_PROBE = sys.argv[1:4]
 del sys.argv[1:4]
