@@ -77,26 +77,30 @@ class DesktopSession:
 
     def _start_display_and_window_manager(self, tries=3):
         """A display that has been seen to take clients, with openbox managing it. A server that
-        refuses its first clients is replaced by a new one, on another display."""
+        refuses its first clients is kept running, so that its display number stays taken, until one
+        on another display has worked."""
+        refused = []
         for attempt in range(1, tries + 1):
-            xvfb = self._start_display()
-            if wait_until(lambda: xvfb.poll() is not None or self._root_property("_NET_SUPPORTED") is not None, 30) \
-                    and xvfb.poll() is None and self._start_window_manager():
+            xvfb = self._start_display(f"xvfb-{attempt}")
+            taken = lambda: xvfb.poll() is not None or self._root_property("_NET_SUPPORTED") is not None
+            if wait_until(taken, 30) and xvfb.poll() is None and self._start_window_manager():
+                for process in refused:
+                    self.stop(process)
                 return
-            failure = (f"attempt {attempt}: Xvfb {'ended' if xvfb.poll() is not None else 'runs'} on "
-                       f"{os.environ['DISPLAY']}; Xvfb: {self.log_of('xvfb')!r}; openbox: {self.log_of('openbox')!r}")
-            print(failure, file=sys.stderr)
+            print(f"attempt {attempt}: display {os.environ['DISPLAY']} did not work; Xvfb: "
+                  f"{self.log_of(f'xvfb-{attempt}')!r}; openbox: {self.log_of('openbox')!r}", file=sys.stderr)
+            refused.append(xvfb)
             for process in list(self.processes):
-                self.stop(process)
+                if process not in refused:
+                    self.stop(process)
         raise RuntimeError("no display with a window manager could be started")
 
-    def _start_display(self):
+    def _start_display(self, log_name):
         read_end, write_end = os.pipe()
         width, height = self.size
-        with open(os.path.join(self.work, "xvfb.log"), "wb") as log:
+        with open(os.path.join(self.work, log_name + ".log"), "wb") as log:
             xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                 "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
                 pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(xvfb)
         os.close(write_end)
