@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "qt/colours.h"
-#include "qt/form_label_accessible.h"
+#include "qt/accessible_events.h"
 
 namespace qt_shell {
 
@@ -11,14 +11,13 @@ FormLabel::FormLabel(const QString& text, const QColor& text_colour, QWidget* pa
     : QWidget(parent), text_(text), text_colour_(text_colour) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    install_form_label_accessibility();
 }
 
 void FormLabel::set_text(const QString& text) {
     if (text == text_) return;
     text_ = text;
     update();
-    notify_name_changed(*this);
+    announce_name_changed(*this);
 }
 
 void FormLabel::paintEvent(QPaintEvent*) {

@@ -58,10 +58,4 @@ void install_form_label_accessibility() {
     (void)installed;
 }
 
-void notify_name_changed(FormLabel& label) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(&label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace qt_shell

@@ -10,7 +10,4 @@ class FormLabel;
 // Registers the factory with Qt's accessibility; safe to call more than once.
 void install_form_label_accessibility();
 
-// Tells an active screen reader that the label's text, and so its name, changed.
-void notify_name_changed(FormLabel& label);
-
 }  // namespace qt_shell

@@ -9,7 +9,9 @@
 
 #include "qt/app_icon.h"
 #include "qt/fonts.h"
+#include "qt/edit_box/edit_box_accessible.h"
 #include "qt/form_controls.h"
+#include "qt/form_label_accessible.h"
 #include "qt/gbk_text.h"
 #include "qt/key_handling.h"
 #include "qt/main_window_accessible.h"
@@ -65,6 +67,8 @@ void QtToolkit::initialise() {
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(new KeyHandling(*this, qApp));
     install_tab_control_accessibility();
+    install_edit_box_accessibility();
+    install_form_label_accessibility();
     install_main_window_accessibility();
 }
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "qt/tab_control_accessible.h"
+#include "qt/accessible_events.h"
 #include "qt/tab_painter.h"
 
 namespace qt_shell {
@@ -67,7 +67,7 @@ void TabControl::select_page(int index) {
     const int previous = current_index();
     if (!states_.select(index)) return;
     update_tab_strip(true);
-    notify_page_selected(*this, previous);
+    announce_page_selected(*this, previous, index);
     emit current_changed(index);
 }
 

@@ -118,20 +118,4 @@ void install_tab_control_accessibility() {
     (void)installed;
 }
 
-void notify_page_selected(TabControl& tabs, int previous) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&tabs);
-    if (list == nullptr) return;
-    if (QAccessibleInterface* left = list->child(previous)) {
-        QAccessibleEvent event(left, QAccessible::SelectionRemove);
-        QAccessible::updateAccessibility(&event);
-    }
-    if (QAccessibleInterface* shown = list->child(tabs.current_index())) {
-        QAccessibleEvent event(shown, QAccessible::Selection);
-        QAccessible::updateAccessibility(&event);
-    }
-    QAccessibleEvent renamed(&tabs, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-}
-
 }  // namespace qt_shell

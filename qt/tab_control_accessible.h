@@ -11,8 +11,4 @@ class TabControl;
 // Registers the factory with Qt's accessibility; safe to call more than once.
 void install_tab_control_accessibility();
 
-// Tells an active screen reader that another page is shown: the tab of page `previous` is no longer
-// selected, the tab of the page now shown is, and the list has its name.
-void notify_page_selected(TabControl& tabs, int previous);
-
 }  // namespace qt_shell

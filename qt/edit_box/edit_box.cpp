@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -21,7 +22,7 @@
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
 
-#include "qt/edit_box/edit_box_accessible.h"
+#include "qt/edit_box/text_announcer.h"
 
 namespace qt_shell {
 namespace {
@@ -35,7 +36,6 @@ constexpr qsizetype surrounding_half = 512;
 }  // namespace
 
 EditBox::EditBox(QWidget* parent) : QWidget(parent) {
-    install_edit_box_accessibility();
     setAttribute(Qt::WA_InputMethodEnabled);
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -125,7 +125,10 @@ void EditBox::changed(bool text_changed, bool by_user) {
     restart_blinking();
     update();
     updateMicroFocus();
-    notify_accessibility(*this, line_.take_changes());
+    const std::vector<EditLine::Change> text_changes = line_.take_changes();
+    if (QAccessible::isActive())
+        if (auto* announcer = dynamic_cast<TextAnnouncer*>(QAccessible::queryAccessibleInterface(this)))
+            announcer->announce(text_changes);
     if (text_changed) Q_EMIT this->text_changed();
     if (text_changed && by_user) Q_EMIT text_edited();
 }

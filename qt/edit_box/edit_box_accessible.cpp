@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 
 #include "qt/edit_box/edit_box.h"
+#include "qt/edit_box/text_announcer.h"
 
 namespace qt_shell {
 namespace {
@@ -50,7 +51,8 @@ void send_text_change(EditBox& box, const EditLine::Change& change) {
 
 class AccessibleEditBox : public QAccessibleWidget,
                           public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface {
+                          public QAccessibleEditableTextInterface,
+                          public TextAnnouncer {
 public:
     explicit AccessibleEditBox(EditBox* box)
         : QAccessibleWidget(box, QAccessible::EditableText),
@@ -83,7 +85,7 @@ public:
 
     // Sends the events for the changes of the text, then for the selection and the cursor where they
     // differ from what was last sent.
-    void announce(const std::vector<EditLine::Change>& text_changes) {
+    void announce(const std::vector<EditLine::Change>& text_changes) override {
         if (holding_) {
             held_.insert(held_.end(), text_changes.begin(), text_changes.end());
             return;
@@ -177,12 +179,6 @@ QAccessibleInterface* edit_box_factory(const QString& class_name, QObject* objec
 void install_edit_box_accessibility() {
     static const bool installed = (QAccessible::installFactory(edit_box_factory), true);
     (void)installed;
-}
-
-void notify_accessibility(EditBox& box, const std::vector<EditLine::Change>& text_changes) {
-    if (!QAccessible::isActive()) return;
-    if (auto* accessible = dynamic_cast<AccessibleEditBox*>(QAccessible::queryAccessibleInterface(&box)))
-        accessible->announce(text_changes);
 }
 
 }  // namespace qt_shell
