@@ -47,6 +47,7 @@ QWidget* make_button(shell::Row row, QWidget* parent) {
     auto* button = new QPushButton(qstring_utf8(shell::controls[row].text), parent);
     button->setAutoDefault(false);
     button->setDefault(false);
+    button->setAccessibleDescription(qstring_utf8(shell::accessible_description(shell::controls[row])));
     QObject::connect(button, &QPushButton::clicked, button,
                      [row] { shell::dispatch_event(row, shell::button_event::click); });
     return button;

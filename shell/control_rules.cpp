@@ -21,7 +21,7 @@ std::string_view accessible_name(const Control& control) {
 }
 
 std::string_view accessible_description(const Control& control) {
-    return control.kind == Kind::edit_box ? text_of_label(control.heading) : std::string_view();
+    return control.kind == Kind::label ? std::string_view() : text_of_label(control.heading);
 }
 
 }  // namespace shell

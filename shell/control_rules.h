@@ -19,8 +19,9 @@ constexpr int edit_box_height(int form_height, int font_line_height, int edge_th
 constexpr int centred_line_top(const Rect& box, int line_height) { return box.top + (box.height - line_height) / 2; }
 
 // What a screen reader calls a control: a label or a button by its text, an edit box by the text of the
-// label beside it, each without trailing spaces. An edit box's description is the heading of its
-// calculator, which tells apart two boxes with the same label.
+// label beside it, each without trailing spaces. The description of an edit box or a button is the
+// heading of its calculator, which tells apart two boxes with the same label and the three 计算等于
+// and 清空数值 buttons; labels have none.
 std::string_view accessible_name(const Control& control);
 std::string_view accessible_description(const Control& control);
 

@@ -32,8 +32,8 @@ struct Control {
     bool takes_focus;                // part of the focus cycle
     int tab_number;                  // 0 for controls that do not take the focus
     Handler on_click;                // buttons only; nullptr for none
-    // Edit boxes: the label beside the box, which says what it holds, and the heading of the calculator
-    // it belongs to (names of labels).
+    // Edit boxes: the label beside the box, which says what it holds; edit boxes and buttons: the heading
+    // of the calculator they belong to (names of labels).
     std::string_view label_beside = {};
     std::string_view heading = {};
 };

@@ -6,8 +6,8 @@
 //                  "rect": [left, top, width, height], "text": ..., "takes_focus": ...,
 //                  "tab_number": ..., "label_beside": ..., "heading": ...}, ...]}
 //
-// label_beside and heading name labels: for an edit box, the label that says what it holds and the
-// heading of its calculator.
+// label_beside and heading name labels: for an edit box, the label that says what it holds; for an edit
+// box or a button, the heading of its calculator.
 //
 // Controls come in the form's order; texts are UTF-8.
 

@@ -54,8 +54,8 @@ def expected_name(control):
 
 
 def expected_description(control):
-    """An edit box is described by the heading of its calculator; nothing else has a description."""
-    return spoken(BY_NAME[control["heading"]]["text"]) if control["kind"] == "edit_box" else ""
+    """Edit boxes and buttons are described by the heading of their calculator; labels have no description."""
+    return spoken(BY_NAME[control["heading"]]["text"]) if control["kind"] != "label" else ""
 
 
 def xdotool(*args):

@@ -75,15 +75,21 @@ private Q_SLOTS:
         QCOMPARE(node->text(QAccessible::Description), description);
     }
 
+    // Named by their captions and described by their calculators' headings, so that the three 计算等于
+    // and the three 清空数值 are told apart.
     void buttons_are_named_by_their_captions() {
-        const std::pair<const char*, QString> buttons[] = {
-            {"毛利率计算结果", u"计算等于"_s}, {"清空按钮1", u"清空数值"_s},       {"售价计算结果1", u"计算等于"_s},
-            {"清空按钮2", u"清空数值"_s},      {"增长率计算结果1", u"计算等于"_s}, {"清空按钮3", u"清空数值"_s}};
-        for (const auto& [name, caption] : buttons) {
+        const QString gross_margin = u"毛利率计算"_s, price = u"算一下以毛利率计算该卖多少?"_s;
+        const QString growth = u"同比(同期\\目标)增长率计算"_s;
+        const std::tuple<const char*, QString, QString> buttons[] = {
+            {"毛利率计算结果", u"计算等于"_s, gross_margin}, {"清空按钮1", u"清空数值"_s, gross_margin},
+            {"售价计算结果1", u"计算等于"_s, price},         {"清空按钮2", u"清空数值"_s, price},
+            {"增长率计算结果1", u"计算等于"_s, growth},      {"清空按钮3", u"清空数值"_s, growth}};
+        for (const auto& [name, caption, description] : buttons) {
             QAccessibleInterface* node = find_in_tree(accessible(&window()), &control(name));
             QVERIFY2(node != nullptr, name);
             QCOMPARE(node->role(), QAccessible::Button);
             QCOMPARE(node->text(QAccessible::Name), caption);
+            QCOMPARE(node->text(QAccessible::Description), description);
         }
     }
 

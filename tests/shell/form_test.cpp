@@ -116,8 +116,9 @@ TEST(FormTable, WindowAndTabControlSettings) {
     EXPECT_EQ(shell::tab_control.caption_font, shell::song(12, shell::regular));
 }
 
-// A screen reader tells apart the two boxes labelled 输入商品成本(销售成本) by their calculators' headings.
-TEST(AccessibleText, EditBoxesAreNamedByTheirLabelAndDescribedByTheirHeading) {
+// A screen reader tells apart the two boxes labelled 输入商品成本(销售成本), and the buttons of the three
+// calculators, by their calculators' headings.
+TEST(AccessibleText, EditBoxesAreNamedByTheirLabelAndDescribedWithButtonsByTheirHeading) {
     const struct {
         std::string_view box, name, description;
     } cases[] = {
@@ -127,15 +128,20 @@ TEST(AccessibleText, EditBoxesAreNamedByTheirLabelAndDescribedByTheirHeading) {
         {"销售价格编辑框8", "毛利额为", "算一下以毛利率计算该卖多少?"},
         {"增长率编辑框3", "增长(下降)率", "同比(同期\\目标)增长率计算"},
         {"商品毛利率编辑框6", "输入商品毛利率", "算一下以毛利率计算该卖多少?"},
+        {"毛利率计算结果", "计算等于", "毛利率计算"},
+        {"售价计算结果1", "计算等于", "算一下以毛利率计算该卖多少?"},
+        {"清空按钮3", "清空数值", "同比(同期\\目标)增长率计算"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shell::accessible_name(control(c.box)), c.name) << c.box;
         EXPECT_EQ(shell::accessible_description(control(c.box)), c.description) << c.box;
     }
     for (const shell::Control& c : shell::controls) {
+        if (c.kind == Kind::label) continue;
+        EXPECT_EQ(control(c.heading).kind, Kind::label) << c.name;
+        EXPECT_EQ(control(c.heading).page, c.page) << c.name;
         if (c.kind != Kind::edit_box) continue;
         EXPECT_EQ(control(c.label_beside).kind, Kind::label) << c.name;
-        EXPECT_EQ(control(c.heading).kind, Kind::label) << c.name;
         EXPECT_EQ(control(c.label_beside).page, c.page) << c.name;
     }
 }
@@ -143,7 +149,7 @@ TEST(AccessibleText, EditBoxesAreNamedByTheirLabelAndDescribedByTheirHeading) {
 TEST(AccessibleText, LabelsAndButtonsAreNamedByTheirTextWithoutTrailingSpaces) {
     EXPECT_EQ(shell::accessible_name(control("标签10")), "销售毛利率计算公式={（销售收入-销售成本）/销售收入}*100%");
     EXPECT_EQ(shell::accessible_name(control("清空按钮1")), "清空数值");
-    EXPECT_EQ(shell::accessible_description(control("清空按钮1")), "");
+    EXPECT_EQ(shell::accessible_description(control("标签10")), "");
     EXPECT_EQ(shell::without_trailing_spaces("   "), "");
     EXPECT_EQ(shell::without_trailing_spaces(" a b  "), " a b");
 }
