@@ -6,11 +6,10 @@
 
 #include "calc/non_finite_texts.h"
 #include "calc/step_rounding.h"
+#include "calc/uint128.h"
 
 namespace calc {
 namespace {
-
-using uint128 = unsigned __int128;
 
 constexpr std::uint64_t sign_bit = 0x8000000000000000;
 constexpr std::uint64_t quiet_bit = 0x0008000000000000;
@@ -69,10 +68,10 @@ double subtract(double a, double b) {
   // far below the 64-bit rounding position and only tells that the rest is not zero.
   constexpr int headroom = 72;
   const long difference = x.exponent - y.exponent;
-  const uint128 x_aligned = static_cast<uint128>(x.mantissa) << headroom;
+  const uint128 x_aligned = uint128{x.mantissa} << headroom;
   uint128 y_aligned;
   if (difference <= headroom) {
-    y_aligned = static_cast<uint128>(y.mantissa) << (headroom - difference);
+    y_aligned = uint128{y.mantissa} << static_cast<int>(headroom - difference);
   } else {
     const long shift = difference - headroom;
     y_aligned = shift >= 64 ? 1 : (y.mantissa >> shift) | ((y.mantissa << (64 - shift)) != 0 ? 1 : 0);
@@ -91,7 +90,7 @@ double multiply(double a, double b) {
   }
   if (is_zero(a) || is_zero(b)) return signed_value(0, negative);
   const unpacked x = unpack(a), y = unpack(b);
-  const uint128 product = static_cast<uint128>(x.mantissa) * y.mantissa;  // exact, 105 or 106 bits
+  const uint128 product = uint128::product(x.mantissa, y.mantissa);  // exact, 105 or 106 bits
   return round_to_double(negative, round_to_64_bits(product, x.exponent + y.exponent, false));
 }
 
@@ -104,12 +103,18 @@ double divide(double a, double b) {
   if (is_zero(b)) return is_zero(a) ? default_nan() : signed_value(infinity_bits, negative);
   if (is_zero(a)) return signed_value(0, negative);
   const unpacked x = unpack(a), y = unpack(b);
-  // floor(mx * 2^75 / my) has 75 or 76 bits; the remainder tells whether it is exact.
-  constexpr int scale = 75;
-  const uint128 numerator = static_cast<uint128>(x.mantissa) << scale;
-  const uint128 quotient = numerator / y.mantissa;
-  const bool inexact = numerator % y.mantissa != 0;
-  return round_to_double(negative, round_to_64_bits(quotient, x.exponent - scale - y.exponent, inexact));
+  // floor(mx * 2^77 / my), of 77 or 78 bits, by long division in digits of 11 bits: the
+  // remainder stays below 2^53, so remainder * 2^11 fits in 64 bits. The last remainder
+  // tells whether the quotient is exact.
+  constexpr int digit_bits = 11, digit_count = 7, scale = digit_bits * digit_count;
+  uint128 quotient = 0;
+  std::uint64_t remainder = x.mantissa;
+  for (int i = 0; i < digit_count; ++i) {
+    const std::uint64_t partial = remainder << digit_bits;
+    quotient = (quotient << digit_bits) + partial / y.mantissa;
+    remainder = partial % y.mantissa;
+  }
+  return round_to_double(negative, round_to_64_bits(quotient, x.exponent - scale - y.exponent, remainder != 0));
 }
 
 }  // namespace calc

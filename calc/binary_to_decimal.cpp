@@ -4,11 +4,10 @@
 
 #include "calc/big_integer.h"
 #include "calc/power_of_ten.h"
+#include "calc/uint128.h"
 
 namespace calc {
 namespace {
-
-using uint128 = unsigned __int128;
 
 constexpr std::uint64_t ten_to_16 = 10'000'000'000'000'000;
 constexpr std::uint64_t ten_to_17 = 100'000'000'000'000'000;
@@ -69,17 +68,17 @@ decimal_17 to_17_digits(double x) {
   const int q = 16 - x0;
   const power_of_ten::entry& power = power_of_ten::of(q);
 
-  const uint128 high = static_cast<uint128>(mn) * power.hi;
-  const uint128 low = static_cast<uint128>(mn) * power.lo;
-  const uint128 r = high + (low >> 64);       // top 128 bits of mn * t (no overflow: mn * t < 2^192)
+  const uint128 high = uint128::product(mn, power.hi);
+  const uint128 low = uint128::product(mn, power.lo);
+  const uint128 r = high + low.high();        // top 128 bits of mn * t (no overflow: mn * t < 2^192)
   const int s = -(e + power.binary_exponent) - 64;  // 66 <= s <= 75
   const bool exact = power_of_ten::is_exact(q);
 
-  const auto integer = static_cast<std::uint64_t>(r >> s);
-  const uint128 fraction = r & ((uint128{1} << s) - 1);
+  const std::uint64_t integer = (r >> s).low();
   const uint128 one = uint128{1} << s;
+  const uint128 fraction = r & (one - 1);
   const uint128 half = one >> 1;
-  const uint128 uncertainty = exact ? 0 : 2;   // Y * 2^s lies in [r, r + uncertainty) (or is r + z0/2^64)
+  const uint128 uncertainty = exact ? 0u : 2u;  // Y * 2^s lies in [r, r + uncertainty) (or is r + z0/2^64)
 
   if (fraction + uncertainty > one || integer < ten_to_16) return to_17_digits_exactly(x);
   if (integer >= ten_to_17) return normalised((integer + 5) / 10, x0 + 1);

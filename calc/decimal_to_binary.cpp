@@ -4,11 +4,10 @@
 
 #include "calc/big_integer.h"
 #include "calc/power_of_ten.h"
+#include "calc/uint128.h"
 
 namespace calc {
 namespace {
-
-using uint128 = unsigned __int128;
 
 constexpr std::uint64_t infinity_bits = 0x7FF0000000000000;
 constexpr std::int64_t largest_lead_exponent = 308;    // 10^309 > 2^1024
@@ -65,12 +64,12 @@ std::uint64_t decimal_to_binary(const decimal_scan& scan) {
   const std::uint64_t wn = scan.leading_digits << lz;
 
   // Z = wn * t as z2:z1:z0
-  const uint128 high = static_cast<uint128>(wn) * power.hi;
-  const uint128 low = static_cast<uint128>(wn) * power.lo;
-  const uint128 middle = static_cast<uint128>(static_cast<std::uint64_t>(high)) + (low >> 64);
-  const std::uint64_t z2 = static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64);
-  const std::uint64_t z1 = static_cast<std::uint64_t>(middle);
-  const std::uint64_t z0 = static_cast<std::uint64_t>(low);
+  const uint128 high = uint128::product(wn, power.hi);
+  const uint128 low = uint128::product(wn, power.lo);
+  const uint128 middle = uint128{high.low()} + low.high();
+  const std::uint64_t z2 = high.high() + middle.high();
+  const std::uint64_t z1 = middle.low();
+  const std::uint64_t z0 = low.low();
 
   // H = top 64 bits of Z (bit 63 set); X / 2^shift lies in [H, H + err_units).
   const int norm = z2 >> 63 ? 0 : 1;

@@ -23,11 +23,13 @@
 #include <array>
 #include <bit>
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "calc/decimal_scan.h"
+#include "calc/uint128.h"
 
 namespace calc {
 
@@ -39,7 +41,6 @@ inline constexpr int max_exact_digits = 800;
 
 namespace small_decimal {
 
-using uint128 = unsigned __int128;
 inline constexpr int max_exact_power = 27;  // 5^27 < 2^63
 inline constexpr int max_divided_power = 22;  // 5^22 < 2^53: 10^22 is a double
 inline constexpr std::uint64_t two_to_the_53 = std::uint64_t{1} << 53;
@@ -58,10 +59,9 @@ inline constexpr std::array<double, max_divided_power + 1> double_powers_of_ten{
 // The bits of the double nearest P * 2^q (P != 0, P * 2^q below 2^1024), an exact half
 // going to the neighbour nearer zero.
 inline std::uint64_t round_exact_product(uint128 product, int q) {
-  const auto high = static_cast<std::uint64_t>(product >> 64);
-  const int s = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(product));
+  const int s = 128 - bit_width(product);
   const uint128 normal = product << s;  // in [2^127, 2^128)
-  std::uint64_t significand = static_cast<std::uint64_t>(normal >> 75);
+  std::uint64_t significand = (normal >> 75).low();
   const uint128 below = normal & ((uint128{1} << 75) - 1);
   int e2 = q - s + 127;  // 2^e2 <= P * 2^q < 2^(e2 + 1)
   if (below > uint128{1} << 74) {
@@ -99,13 +99,13 @@ inline std::optional<std::uint64_t> small_decimal_to_binary(const decimal_scan& 
   const std::uint64_t w = scan.leading_digits;
   const std::int64_t q = scan.lead_exponent - scan.leading_digit_count + 1;
   if (q >= 0 && q <= small_decimal::max_exact_power) {
-    const auto product = static_cast<small_decimal::uint128>(w) * small_decimal::powers_of_five[q];
+    const uint128 product = uint128::product(w, small_decimal::powers_of_five[static_cast<std::size_t>(q)]);
     return small_decimal::round_exact_product(product, static_cast<int>(q));
   }
   if constexpr (FLT_EVAL_METHOD == 0) {
     if (q < 0 && q >= -small_decimal::max_divided_power && w <= small_decimal::two_to_the_53) {
       return std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<std::int64_t>(w)) /
-                                          small_decimal::double_powers_of_ten[-q]);
+                                          small_decimal::double_powers_of_ten[static_cast<std::size_t>(-q)]);
     }
   }
   return std::nullopt;

@@ -13,6 +13,7 @@ namespace calc {
 namespace {
 
 constexpr std::uint64_t sign_bit = 0x8000000000000000;
+constexpr std::uint64_t infinity_bits = 0x7FF0000000000000;
 
 double with_sign(std::uint64_t magnitude_bits, bool negative) {
   return std::bit_cast<double>(magnitude_bits | (negative ? sign_bit : 0));
@@ -84,14 +85,16 @@ double text_to_number(std::string_view gbk_text) {
 std::string number_to_text(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const bool negative = (bits & sign_bit) != 0;
-  if (value != value) {
+  // The class of the value told by its bits, which no optimisation setting can change.
+  const std::uint64_t magnitude = bits & ~sign_bit;
+  if (magnitude > infinity_bits) {  // a NaN
     if (bits == default_nan_bits) return std::string(default_nan_text.text);
     return std::string(negative ? negative_nan_text.text : positive_nan_text.text);
   }
-  if ((bits & ~sign_bit) == positive_infinity_text.bits) {
+  if (magnitude == infinity_bits) {
     return std::string(negative ? negative_infinity_text.text : positive_infinity_text.text);
   }
-  if ((bits & ~sign_bit) == 0) return "0";
+  if (magnitude == 0) return "0";
   char text[max_number_text_length];
   const std::size_t length = format_13_digits(to_17_digits(value), negative, text);
   return {text, length};

@@ -8,23 +8,17 @@ namespace {
 constexpr std::uint64_t sign_bit = 0x8000000000000000;
 constexpr std::uint64_t infinity_bits = 0x7FF0000000000000;
 
-int bit_length(unsigned __int128 n) {
-  const auto high = static_cast<std::uint64_t>(n >> 64);
-  if (high != 0) return 128 - std::countl_zero(high);
-  return 64 - std::countl_zero(static_cast<std::uint64_t>(n));
-}
-
 }  // namespace
 
-extended round_to_64_bits(unsigned __int128 magnitude, long exponent, bool sticky) {
-  const int length = bit_length(magnitude);
+extended round_to_64_bits(uint128 magnitude, long exponent, bool sticky) {
+  const int length = bit_width(magnitude);
   if (length <= 64) {
-    return {static_cast<std::uint64_t>(magnitude) << (64 - length), exponent - (64 - length)};
+    return {magnitude.low() << (64 - length), exponent - (64 - length)};
   }
   const int drop = length - 64;
-  auto kept = static_cast<std::uint64_t>(magnitude >> drop);
-  const unsigned __int128 rest = magnitude & ((static_cast<unsigned __int128>(1) << drop) - 1);
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
+  std::uint64_t kept = (magnitude >> drop).low();
+  const uint128 half = uint128{1} << (drop - 1);
+  const uint128 rest = magnitude & ((half << 1) - 1);
   const bool up = rest > half || (rest == half && (sticky || (kept & 1) != 0));
   exponent += drop;
   if (up && ++kept == 0) {  // carried out of 64 bits

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "calc/uint128.h"
+
 namespace calc {
 
 // A nonzero finite value sig * 2^exponent with 2^63 <= sig < 2^64.
@@ -18,7 +20,7 @@ struct extended {
 // Rounds (magnitude + s) * 2^exponent to 64 significant bits, where s is 0 when
 // !sticky and lies strictly between 0 and 1 otherwise. magnitude > 0; when
 // sticky, magnitude has more than 65 bits.
-extended round_to_64_bits(unsigned __int128 magnitude, long exponent, bool sticky);
+extended round_to_64_bits(uint128 magnitude, long exponent, bool sticky);
 
 // Rounds an extended value to a double: subnormals below 2^-1022, zero below
 // half the least subnormal (a tie there goes to zero, the even neighbour),

@@ -264,6 +264,20 @@ TEST(ShortTextShortcut, BoundariesAgreeWithTheGeneralReader) {
   }
 }
 
+// w / 10^k rounded first to a 64-bit significand and then to a double, as the x87 unit divides,
+// gives a neighbour of the nearest double for these texts: one rounding of the quotient, or the
+// exact reader, gives the nearest.
+TEST(ShortTextShortcut, TextsThatTwoRoundingsOfTheQuotientGetWrong) {
+  expect_reads({
+      {"114567e-8", 0x1.2c549cba60639p-10},  // bits 3F52C549CBA60639, not ...063A
+      {"0.00114567", 0x1.2c549cba60639p-10},
+      {"-491e-8", -0x1.4981285e98e79p-18},
+      {"291e-13", 0x1.ffeebfc8b81b5p-36},
+      {"1557e-12", 0x1.abfc227ab1027p-30},  // two roundings go down here
+      {"2273e-20", 0x1.a34b63e13d3a7p-56},
+  });
+}
+
 TEST(ShortTextShortcut, RandomShortTextsAgreeWithTheGeneralReader) {
   std::mt19937_64 random(53);
   for (int i = 0; i < 100000; ++i) {
