@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+#include "random_samples.h"
+
 namespace {
 
 std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -137,7 +139,7 @@ double random_operand(std::mt19937_64& random) {
 #if defined(__x86_64__) || defined(__i386__)
 TEST(X87Comparison, SameBitsAsTheX87OverARandomSample) {
   std::mt19937_64 random(554571);
-  constexpr int samples_per_operation = 1000000;
+  const int samples_per_operation = random_samples::count(1000000);
   for (char op : {'-', '/', '*'}) {
     int mismatches = 0;
     for (int i = 0; i < samples_per_operation; ++i) {

@@ -12,6 +12,8 @@
 #include "calc/decimal_to_binary.h"
 #include "calc/numeric_text.h"
 
+#include "random_samples.h"
+
 namespace {
 
 std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -151,7 +153,7 @@ TEST(TiesTowardZero, HalfwayToTwoToThe1024GivesTheLargestDouble) {
 
 TEST(CorrectRounding, AgreesWithFromCharsAwayFromTies) {
   std::mt19937_64 random(7);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < random_samples::count(200000); ++i) {
     const int digits = 1 + static_cast<int>(random() % 25);
     std::string text;
     for (int d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
@@ -280,7 +282,7 @@ TEST(ShortTextShortcut, TextsThatTwoRoundingsOfTheQuotientGetWrong) {
 
 TEST(ShortTextShortcut, RandomShortTextsAgreeWithTheGeneralReader) {
   std::mt19937_64 random(53);
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < random_samples::count(100000); ++i) {
     std::string text = random() % 4 == 0 ? "-" : "";
     const int digits = 1 + static_cast<int>(random() % 20);
     const int point = static_cast<int>(random() % (digits + 2));

@@ -11,6 +11,8 @@
 #include "calc/binary_to_decimal.h"
 #include "calc/numeric_text.h"
 
+#include "random_samples.h"
+
 namespace {
 
 std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -87,7 +89,7 @@ TEST(HalfUpCarrying, ThirteenDigitsFromTheSeventeenDigitForm) {
 
 TEST(SeventeenDigits, FastPathAgreesWithTheExactExpansion) {
   std::mt19937_64 random(99);
-  for (int i = 0; i < 300000; ++i) {
+  for (int i = 0; i < random_samples::count(300000); ++i) {
     double x = from_bits(random() & 0x7FEFFFFFFFFFFFFF);
     if (i % 4 == 0) x = from_bits(random() % 0x0010000000000000 + 1);  // subnormals
     if (i % 4 == 1) x = std::ldexp(static_cast<double>(random() % 100000000000000 + 1), -(int)(random() % 60));
@@ -128,7 +130,7 @@ TEST(NonFiniteTexts, InfinitiesAndNaNs) {
 
 TEST(RoundTrip, WrittenTextsReadBackAsTheir13DigitRounding) {
   std::mt19937_64 random(2024);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < random_samples::count(200000); ++i) {
     double x = from_bits(random());
     if (i % 2 == 0) x = std::ldexp(static_cast<double>(random() % 2000000) - 1000000, -(int)(random() % 30));
     const std::string text = calc::number_to_text(x);
