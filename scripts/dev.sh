@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a Debian or Ubuntu machine for Quellmar, builds it in build/ and then
 #   run   starts the program
-#   test  runs every test through CTest, under each font setting of tests/fonts/, then all of them
-#         again built with the address, leak and undefined-behaviour sanitizers, then fuzzes the
-#         numeric core for about a minute
+#   test  runs every test through CTest, under each font setting of tests/fonts/, then the numeric
+#         core's tests built for other CPUs and Windows (scripts/cross.sh), then all tests again
+#         built with the address, leak and undefined-behaviour sanitizers, then fuzzes the numeric
+#         core for about a minute
 # Safe to run again: packages already present are not reinstalled, and the
 # build is incremental.
 set -euo pipefail
@@ -48,6 +49,7 @@ else
   ctest --test-dir build --output-on-failure --parallel "$(nproc)"
   # Again with the other font setting of tests/fonts/ (the first run has Droid Sans Fallback alone).
   QUELLMAR_TEST_FONTS=noto-wenquanyi ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+  scripts/cross.sh
   scripts/sanitize.sh
   scripts/fuzz.sh
 fi
