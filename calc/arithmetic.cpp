@@ -103,17 +103,9 @@ double divide(double a, double b) {
   if (is_zero(b)) return is_zero(a) ? default_nan() : signed_value(infinity_bits, negative);
   if (is_zero(a)) return signed_value(0, negative);
   const unpacked x = unpack(a), y = unpack(b);
-  // floor(mx * 2^77 / my), of 77 or 78 bits, by long division in digits of 11 bits: the
-  // remainder stays below 2^53, so remainder * 2^11 fits in 64 bits. The last remainder
-  // tells whether the quotient is exact.
-  constexpr int digit_bits = 11, digit_count = 7, scale = digit_bits * digit_count;
-  uint128 quotient = 0;
-  std::uint64_t remainder = x.mantissa;
-  for (int i = 0; i < digit_count; ++i) {
-    const std::uint64_t partial = remainder << digit_bits;
-    quotient = (quotient << digit_bits) + partial / y.mantissa;
-    remainder = partial % y.mantissa;
-  }
+  // floor(mx * 2^75 / my) has 75 or 76 bits; the remainder tells whether it is exact.
+  constexpr int scale = 75;
+  const auto [quotient, remainder] = divide(uint128{x.mantissa} << scale, y.mantissa);
   return round_to_double(negative, round_to_64_bits(quotient, x.exponent - scale - y.exponent, remainder != 0));
 }
 

@@ -8,13 +8,15 @@
 //     n >> s          = floor(N / 2^s)             0 <= s < 128
 //     n & m, n | m    bitwise and, or
 //     bit_width(n)    = the least w >= 0 with N < 2^w
+//     divide(n, d)    = {floor(N / d), N mod d}    0 < d < 2^64
 //     ==, <=>         those of N and M
 // A 64-bit integer converts to the value with the same N.
 //
 // Two implementations give the same results:
 //   - uint128_halves: two 64-bit halves. Its product is made of four 32 x 32-bit
 //     products (product_by_limbs) or, where MSVC compiles for x64 or ARM64, by
-//     the processor's own 64 x 64 -> 128-bit multiplication. Compiled everywhere.
+//     the processor's own 64 x 64 -> 128-bit multiplication; its division takes
+//     the low half one bit at a time. Compiled everywhere.
 //   - uint128_native: the compiler's unsigned 128-bit type, where it has one
 //     (GCC and Clang on 64-bit targets).
 // uint128 is the native one where it exists and the halves otherwise. This
@@ -31,6 +33,12 @@
 #endif
 
 namespace calc {
+
+template <class Wide>
+struct wide_division {
+  Wide quotient;
+  std::uint64_t remainder;
+};
 
 class uint128_halves {
  public:
@@ -90,6 +98,21 @@ class uint128_halves {
   friend constexpr int bit_width(uint128_halves n) {
     return n.high_ != 0 ? 64 + static_cast<int>(std::bit_width(n.high_)) : static_cast<int>(std::bit_width(n.low_));
   }
+  // The high half by the processor's division; then, with r < d, r * 2 + (next bit of the low
+  // half) < 2^65 is compared with d and reduced below it, one quotient bit a step.
+  friend constexpr wide_division<uint128_halves> divide(uint128_halves n, std::uint64_t d) {
+    std::uint64_t quotient = 0, r = n.high_ % d;
+    for (int i = 63; i >= 0; --i) {
+      const bool past_64_bits = r >> 63 != 0;
+      r = r << 1 | (n.low_ >> i & 1);
+      quotient <<= 1;
+      if (past_64_bits || r >= d) {
+        r -= d;  // modulo 2^64: the true difference is below d
+        quotient |= 1;
+      }
+    }
+    return {{n.high_ / d, quotient}, r};
+  }
   // Members in this order: high first, so the defaulted comparison is that of N.
   friend constexpr bool operator==(const uint128_halves&, const uint128_halves&) = default;
   friend constexpr std::strong_ordering operator<=>(const uint128_halves&, const uint128_halves&) = default;
@@ -125,6 +148,9 @@ class uint128_native {
   friend constexpr uint128_native operator|(uint128_native n, uint128_native m) { return from(n.value_ | m.value_); }
   friend constexpr int bit_width(uint128_native n) {
     return n.high() != 0 ? 64 + static_cast<int>(std::bit_width(n.high())) : static_cast<int>(std::bit_width(n.low()));
+  }
+  friend constexpr wide_division<uint128_native> divide(uint128_native n, std::uint64_t d) {
+    return {from(n.value_ / d), static_cast<std::uint64_t>(n.value_ % d)};
   }
   friend constexpr bool operator==(const uint128_native&, const uint128_native&) = default;
   friend constexpr std::strong_ordering operator<=>(const uint128_native&, const uint128_native&) = default;

@@ -1,4 +1,5 @@
-// Reading and writing box texts, side by side with the standard routines on the same inputs.
+// Reading and writing box texts, side by side with the standard routines on the same inputs, and
+// the steps of the arithmetic rule.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/arithmetic.h"
 #include "calc/numeric_text.h"
 
 namespace {
@@ -92,7 +94,32 @@ void write_to_chars_string(benchmark::State& state) {
   state.SetLabel(writing_names[state.range(0)]);
 }
 
-constexpr int reading_count = 6, writing_count = 8;
+// One step of the arithmetic rule, on operands as the calculators meet them.
+const struct {
+  char op;
+  double a, b;
+  const char* name;
+} steps[] = {
+    {'/', 554.57, 1.65, "554.57/1.65"},
+    {'/', 100.0, 0.7, "100/0.7"},
+    {'-', 142.8571428571, 100.0, "142.857-100"},
+    {'*', 0.3, 100.0, "0.3*100"},
+};
+
+void step_ours(benchmark::State& state) {
+  const auto& step = steps[state.range(0)];
+  double a = step.a, b = step.b;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(step.op == '/'   ? calc::divide(a, b)
+                             : step.op == '-' ? calc::subtract(a, b)
+                                              : calc::multiply(a, b));
+  }
+  state.SetLabel(step.name);
+}
+
+constexpr int reading_count = 6, writing_count = 8, step_count = 4;
 
 }  // namespace
 
@@ -103,3 +130,4 @@ BENCHMARK(write_ours)->DenseRange(0, writing_count - 1);
 BENCHMARK(write_snprintf)->DenseRange(0, writing_count - 1);
 BENCHMARK(write_to_chars)->DenseRange(0, writing_count - 1);
 BENCHMARK(write_to_chars_string)->DenseRange(0, writing_count - 1);
+BENCHMARK(step_ours)->DenseRange(0, step_count - 1);

@@ -92,6 +92,28 @@ TYPED_TEST(Uint128, OrderAndWidthAreThoseOfTheWholeNumber) {
   }
 }
 
+TYPED_TEST(Uint128, DivisionGivesQuotientAndRemainder) {
+  const struct {
+    halves n;
+    std::uint64_t d;
+    halves quotient;
+    std::uint64_t remainder;
+  } cases[] = {
+      {{5, 7}, 3, {1, 0xAAAAAAAAAAAAAAAD}, 0},
+      {{0xFFFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF}, 0xFFFFFFFFFFFFFFFF, {1, 1}, 0},
+      {{0xFFFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF}, 1, {0xFFFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF}, 0},
+      {{0x8000000000000000, 0}, 0x0018000000000001, {0x555, 0x55555555551C71C7}, 0x0002AAAAAAE38E39},  // 2^127 / (1.5 * 2^52 + 1)
+      {{0x8000000000000000, 0}, 0x8000000000000001, {0, 0xFFFFFFFFFFFFFFFE}, 2},  // remainders past 2^63
+      {{0x1234567890ABCDEF, 0xFEDCBA0987654321}, 0xFFFFFFFF00000001, {0, 0x12345678A2E02468}, 0x8F8887F8E4851EB9},
+      {{0, 12345}, 100000, {0, 0}, 12345},
+  };
+  for (const auto& c : cases) {
+    const auto [quotient, remainder] = divide(TypeParam{c.n.high, c.n.low}, c.d);
+    EXPECT_EQ(halves_of(quotient), c.quotient) << std::hex << c.n.high << ':' << c.n.low << " / " << c.d;
+    EXPECT_EQ(remainder, c.remainder) << std::hex << c.n.high << ':' << c.n.low << " / " << c.d;
+  }
+}
+
 // The product of halves is made on every target, here checked against identities that
 // need no wide multiplication and, where the compiler has a 128-bit type, against it.
 TEST(Uint128Product, LimbsAgreeWithTheChosenTypeAndWithTheirIdentities) {
@@ -123,6 +145,15 @@ TEST(Uint128Operations, HalvesAgreeWithTheChosenType) {
     ASSERT_EQ(halves_of(n >> s), halves_of(wn >> s)) << s;
     ASSERT_EQ(n < m, wn < wm);
     ASSERT_EQ(bit_width(m), bit_width(wm));
+    const std::uint64_t d = (random() >> random() % 64) | 1;
+    const auto [quotient, remainder] = divide(n, d);
+    const auto chosen = divide(wn, d);
+    ASSERT_EQ(halves_of(quotient), halves_of(chosen.quotient)) << std::hex << nh << ':' << nl << " / " << d;
+    ASSERT_EQ(remainder, chosen.remainder) << std::hex << nh << ':' << nl << " / " << d;
+    // n = quotient * d + remainder with remainder < d, in products of 64-bit numbers alone
+    ASSERT_LT(remainder, d);
+    const auto back = calc::uint128_halves::product(quotient.low(), d) + calc::uint128_halves{quotient.high() * d, 0} + remainder;
+    ASSERT_EQ(halves_of(back), halves_of(n)) << std::hex << nh << ':' << nl << " / " << d;
   }
 }
 
