@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "calc/uint128.h"
+
 namespace calc::power_of_ten {
 
 inline constexpr int min_exponent = -343;
@@ -66,11 +68,11 @@ struct wide {
 
 // The top 128 bits of n (n > 0) and the shift s with top = floor(n / 2^s); s may be
 // negative (n < 2^127): then top = n * 2^-s exactly.
-constexpr entry top_128_bits(wide n, int extra_exponent) {
+constexpr entry top_128_bits(const wide& n, int extra_exponent) {
   const int shift = n.bit_length() - 128;
-  for (int i = shift; i < 0; ++i) n.multiply_by(2);
-  const int from = shift < 0 ? 0 : shift;
-  return {n.bits_from(from + 64), n.bits_from(from), shift + extra_exponent};
+  if (shift >= 0) return {n.bits_from(shift + 64), n.bits_from(shift), shift + extra_exponent};
+  const uint128 top = uint128{n.bits_from(64), n.bits_from(0)} << -shift;
+  return {top.high(), top.low(), shift + extra_exponent};
 }
 
 constexpr std::size_t index(int q) { return static_cast<std::size_t>(q - min_exponent); }
