@@ -22,23 +22,23 @@
 
 namespace calc {
 
-struct decimal_17 {
-  std::uint64_t digits;  // 10^16 <= digits < 10^17
-  int exponent;          // X: |x| ~ digits * 10^(X - 16)
+struct Decimal17 {
+    std::uint64_t digits;  // 10^16 <= digits < 10^17
+    int exponent;          // X: |x| ~ digits * 10^(X - 16)
 };
 
 // x finite and not zero.
-decimal_17 to_17_digits(double x);
+Decimal17 to_17_digits(double x);
 
 // The same from the exact decimal expansion, with big integers throughout.
-decimal_17 to_17_digits_exactly(double x);
+Decimal17 to_17_digits_exactly(double x);
 
 // All digits of |x| (most significant first, x finite and not zero) and the
 // power of ten of the first.
-struct exact_decimal {
-  std::string digits;
-  int exponent;
+struct ExactDecimal {
+    std::string digits;
+    int exponent;
 };
-exact_decimal exact_decimal_expansion(double x);
+ExactDecimal exact_decimal_expansion(double x);
 
 }  // namespace calc

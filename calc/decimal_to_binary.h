@@ -34,22 +34,22 @@
 namespace calc {
 
 // The bits of the double nearest |value| (sign clear), for a scan with outcome nonzero.
-std::uint64_t decimal_to_binary(const decimal_scan& scan);
+std::uint64_t decimal_to_binary(const DecimalScan& scan);
 
 // Significant digits that the exact comparison takes into account.
 inline constexpr int max_exact_digits = 800;
 
 namespace small_decimal {
 
-inline constexpr int max_exact_power = 27;  // 5^27 < 2^63
+inline constexpr int max_exact_power = 27;    // 5^27 < 2^63
 inline constexpr int max_divided_power = 22;  // 5^22 < 2^53: 10^22 is a double
 inline constexpr std::uint64_t two_to_the_53 = std::uint64_t{1} << 53;
 
 inline constexpr std::array<std::uint64_t, max_exact_power + 1> powers_of_five = [] {
-  std::array<std::uint64_t, max_exact_power + 1> powers{};
-  std::uint64_t power = 1;
-  for (auto& p : powers) p = power, power *= 5;
-  return powers;
+    std::array<std::uint64_t, max_exact_power + 1> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) p = power, power *= 5;
+    return powers;
 }();
 
 inline constexpr std::array<double, max_divided_power + 1> double_powers_of_ten{
@@ -58,17 +58,17 @@ inline constexpr std::array<double, max_divided_power + 1> double_powers_of_ten{
 
 // The bits of the double nearest P * 2^q (P != 0, P * 2^q below 2^1024), an exact half
 // going to the neighbour nearer zero.
-inline std::uint64_t round_exact_product(uint128 product, int q) {
-  const int s = 128 - bit_width(product);
-  const uint128 normal = product << s;  // in [2^127, 2^128)
-  std::uint64_t significand = (normal >> 75).low();
-  const uint128 below = normal & ((uint128{1} << 75) - 1);
-  int e2 = q - s + 127;  // 2^e2 <= P * 2^q < 2^(e2 + 1)
-  if (below > uint128{1} << 74) {
-    ++significand;
-    if (significand == two_to_the_53) significand >>= 1, ++e2;
-  }
-  return (static_cast<std::uint64_t>(e2 + 1023) << 52) + significand - (std::uint64_t{1} << 52);
+inline std::uint64_t round_exact_product(Uint128 product, int q) {
+    const int s = 128 - bit_width(product);
+    const Uint128 normal = product << s;  // in [2^127, 2^128)
+    std::uint64_t significand = (normal >> 75).low();
+    const Uint128 below = normal & ((Uint128{1} << 75) - 1);
+    int e2 = q - s + 127;  // 2^e2 <= P * 2^q < 2^(e2 + 1)
+    if (below > Uint128{1} << 74) {
+        ++significand;
+        if (significand == two_to_the_53) significand >>= 1, ++e2;
+    }
+    return (static_cast<std::uint64_t>(e2 + 1023) << 52) + significand - (std::uint64_t{1} << 52);
 }
 
 }  // namespace small_decimal
@@ -93,22 +93,22 @@ inline std::uint64_t round_exact_product(uint128 product, int q) {
 //     (the program never changes it), and double evaluation without wider
 //     intermediates (FLT_EVAL_METHOD == 0; otherwise this case is left out).
 //     The quotient lies in [10^-22, 2^53], far from overflow and subnormals.
-inline std::optional<std::uint64_t> small_decimal_to_binary(const decimal_scan& scan) {
-  static_assert(std::numeric_limits<double>::is_iec559);
-  if (scan.digits_dropped) return std::nullopt;
-  const std::uint64_t w = scan.leading_digits;
-  const std::int64_t q = scan.lead_exponent - scan.leading_digit_count + 1;
-  if (q >= 0 && q <= small_decimal::max_exact_power) {
-    const uint128 product = uint128::product(w, small_decimal::powers_of_five[static_cast<std::size_t>(q)]);
-    return small_decimal::round_exact_product(product, static_cast<int>(q));
-  }
-  if constexpr (FLT_EVAL_METHOD == 0) {
-    if (q < 0 && q >= -small_decimal::max_divided_power && w <= small_decimal::two_to_the_53) {
-      return std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<std::int64_t>(w)) /
-                                          small_decimal::double_powers_of_ten[static_cast<std::size_t>(-q)]);
+inline std::optional<std::uint64_t> small_decimal_to_binary(const DecimalScan& scan) {
+    static_assert(std::numeric_limits<double>::is_iec559);
+    if (scan.digits_dropped) return std::nullopt;
+    const std::uint64_t w = scan.leading_digits;
+    const std::int64_t q = scan.lead_exponent - scan.leading_digit_count + 1;
+    if (q >= 0 && q <= small_decimal::max_exact_power) {
+        const Uint128 product = Uint128::product(w, small_decimal::powers_of_five[static_cast<std::size_t>(q)]);
+        return small_decimal::round_exact_product(product, static_cast<int>(q));
     }
-  }
-  return std::nullopt;
+    if constexpr (FLT_EVAL_METHOD == 0) {
+        if (q < 0 && q >= -small_decimal::max_divided_power && w <= small_decimal::two_to_the_53) {
+            return std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<std::int64_t>(w)) /
+                                                small_decimal::double_powers_of_ten[static_cast<std::size_t>(-q)]);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace calc

@@ -12,19 +12,19 @@
 namespace calc {
 
 // A nonzero finite value sig * 2^exponent with 2^63 <= sig < 2^64.
-struct extended {
-  std::uint64_t significand;
-  long exponent;
+struct Extended {
+    std::uint64_t significand;
+    long exponent;
 };
 
 // Rounds (magnitude + s) * 2^exponent to 64 significant bits, where s is 0 when
 // !sticky and lies strictly between 0 and 1 otherwise. magnitude > 0; when
 // sticky, magnitude has more than 65 bits.
-extended round_to_64_bits(uint128 magnitude, long exponent, bool sticky);
+Extended round_to_64_bits(Uint128 magnitude, long exponent, bool sticky);
 
 // Rounds an extended value to a double: subnormals below 2^-1022, zero below
 // half the least subnormal (a tie there goes to zero, the even neighbour),
 // infinity from 2^1024 on.
-double round_to_double(bool negative, extended value);
+double round_to_double(bool negative, Extended value);
 
 }  // namespace calc

@@ -16,6 +16,6 @@ inline constexpr std::size_t max_number_text_length = 20;  // "-1.234567890123e-
 
 // Writes the text of a finite nonzero value with the given 17-digit form and sign;
 // returns its length (at most max_number_text_length).
-std::size_t format_13_digits(decimal_17 value, bool negative, char* out);
+std::size_t format_13_digits(Decimal17 value, bool negative, char* out);
 
 }  // namespace calc

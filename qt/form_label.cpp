@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "qt/colours.h"
 #include "qt/accessible_events.h"
+#include "qt/colours.h"
 
 namespace qt_shell {
 

@@ -8,8 +8,8 @@
 #include <QWindow>
 
 #include "qt/app_icon.h"
-#include "qt/fonts.h"
 #include "qt/edit_box/edit_box_accessible.h"
+#include "qt/fonts.h"
 #include "qt/form_controls.h"
 #include "qt/form_label_accessible.h"
 #include "qt/gbk_text.h"

@@ -109,10 +109,11 @@ void measure(int mebibytes, const TextKind& kind) {
     const double clear_ms = timed(page, [&] { QTest::mouseClick(&clear, Qt::LeftButton); });
     const auto cleared = memory_mib();
 
-    std::printf("%2d MiB %s: %lld chars in the box; paste %.0f ms, click %.0f ms, clear %.0f ms (each with its "
-                "repaint); RSS %.0f MiB before, %.0f pasted, %.0f cleared; peak so far %.0f MiB\n",
-                mebibytes, kind.name, static_cast<long long>(held), paste_ms, click_ms, clear_ms, before.first,
-                pasted.first, cleared.first, cleared.second);
+    std::printf(
+        "%2d MiB %s: %lld chars in the box; paste %.0f ms, click %.0f ms, clear %.0f ms (each with its "
+        "repaint); RSS %.0f MiB before, %.0f pasted, %.0f cleared; peak so far %.0f MiB\n",
+        mebibytes, kind.name, static_cast<long long>(held), paste_ms, click_ms, clear_ms, before.first, pasted.first,
+        cleared.first, cleared.second);
     std::fflush(stdout);
 }
 
@@ -133,10 +134,11 @@ void measure_plain_line_edit(int mebibytes, const TextKind& kind) {
     const double clear_ms = timed(plain, [&] { plain.clear(); });
     const auto cleared = memory_mib();
 
-    std::printf("%2d MiB %s into a plain line edit: %lld chars in it; paste %.0f ms, clear %.0f ms (each with its "
-                "repaint); RSS %.0f MiB before, %.0f pasted, %.0f cleared; peak so far %.0f MiB\n",
-                mebibytes, kind.name, static_cast<long long>(held), paste_ms, clear_ms, before.first,
-                pasted.first, cleared.first, cleared.second);
+    std::printf(
+        "%2d MiB %s into a plain line edit: %lld chars in it; paste %.0f ms, clear %.0f ms (each with its "
+        "repaint); RSS %.0f MiB before, %.0f pasted, %.0f cleared; peak so far %.0f MiB\n",
+        mebibytes, kind.name, static_cast<long long>(held), paste_ms, clear_ms, before.first, pasted.first,
+        cleared.first, cleared.second);
     std::fflush(stdout);
 }
 

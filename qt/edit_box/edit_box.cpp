@@ -94,9 +94,7 @@ void EditBox::redo() {
 }
 
 // The selection, or else the character (a whole grapheme) after the cursor.
-void EditBox::delete_forward() {
-    line_.delete_forward(next_position(line_.cursor(), false));
-}
+void EditBox::delete_forward() { line_.delete_forward(next_position(line_.cursor(), false)); }
 
 void EditBox::move_cursor(qsizetype position, bool extend) {
     commit_preedit();
@@ -211,7 +209,8 @@ void EditBox::scroll_to_cursor() {
 QPointF EditBox::text_origin() const {
     const ShownRun& run = laid_out();
     const QRect line = geometry_of_text().line;
-    return QPointF(line.left() - hscroll_ + run_x_, line.top() - (qRound(run.line().ascent()) - fontMetrics().ascent()));
+    return QPointF(line.left() - hscroll_ + run_x_,
+                   line.top() - (qRound(run.line().ascent()) - fontMetrics().ascent()));
 }
 
 QRect EditBox::cursor_rect() const {
@@ -271,7 +270,8 @@ void EditBox::paintEvent(QPaintEvent*) {
     }
     run.layout().draw(&painter, origin, selections, clip);
     if (caret_shown())
-        run.layout().drawCursor(&painter, origin, caret_in_run(), style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
+        run.layout().drawCursor(&painter, origin, caret_in_run(),
+                                style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
 }
 
 void EditBox::restart_blinking() {
@@ -297,7 +297,10 @@ void EditBox::changeEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::FontChange:
         case QEvent::LayoutDirectionChange:
-        case QEvent::StyleChange: run_.invalidate(); update(); break;
+        case QEvent::StyleChange:
+            run_.invalidate();
+            update();
+            break;
         case QEvent::PaletteChange:
         case QEvent::ActivationChange: update(); break;
         default: break;
@@ -323,8 +326,8 @@ bool EditBox::handle_key(QKeyEvent& event) {
             const Qt::KeyboardModifiers mine = held & ~Qt::KeypadModifier;
             const qsizetype to = event.key() == Qt::Key_Up ? 0 : line_.text().size();
             if (mine & Qt::ShiftModifier) {
-                if (mine == (Qt::ControlModifier | Qt::ShiftModifier) || mine == (Qt::AltModifier | Qt::ShiftModifier) ||
-                    mine == Qt::ShiftModifier)
+                if (mine == (Qt::ControlModifier | Qt::ShiftModifier) ||
+                    mine == (Qt::AltModifier | Qt::ShiftModifier) || mine == Qt::ShiftModifier)
                     move_cursor(to, true);
             } else if (mine == Qt::ControlModifier || mine == Qt::AltModifier || mine == Qt::NoModifier) {
                 move_cursor(to, false);
@@ -543,9 +546,7 @@ qsizetype EditBox::position_after_preedit(int x) {
     return line_.text().size() != size ? if_committed : if_dropped;
 }
 
-qsizetype EditBox::position_at(int x) const {
-    return run_.to_text(run_position_at(x), line_.cursor(), preedit_);
-}
+qsizetype EditBox::position_at(int x) const { return run_.to_text(run_position_at(x), line_.cursor(), preedit_); }
 
 // A click on the preedit is the input method's; a click elsewhere commits or drops it first.
 void EditBox::mousePressEvent(QMouseEvent* event) {
@@ -613,9 +614,7 @@ void EditBox::copy_to_selection_clipboard() const {
 
 // Plain text from anywhere, another program included: the caret follows the pointer, and the text goes in
 // where it is let go, as one more step for undo.
-void EditBox::dragEnterEvent(QDragEnterEvent* event) {
-    dragMoveEvent(event);
-}
+void EditBox::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void EditBox::dragMoveEvent(QDragMoveEvent* event) {
     if (!event->mimeData()->hasFormat(QStringLiteral("text/plain"))) return;
@@ -658,7 +657,8 @@ void EditBox::focusInEvent(QFocusEvent* event) {
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) line_.select(line_.cursor(), line_.cursor());
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        line_.select(line_.cursor(), line_.cursor());
     blink_timer_.stop();
     update();
     QWidget::focusOutEvent(event);

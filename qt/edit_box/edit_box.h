@@ -75,8 +75,8 @@ protected:
 
 private:
     struct Geometry {
-        QRect contents;   // inside the frame; drawing is clipped to it
-        QRect line;       // where one line of text goes
+        QRect contents;  // inside the frame; drawing is clipped to it
+        QRect line;      // where one line of text goes
     };
 
     void init_style_option(QStyleOptionFrame& option) const;

@@ -5,9 +5,7 @@
 
 namespace qt_shell {
 
-QString EditLine::selected_text() const {
-    return text_.mid(selection_start(), selection_end() - selection_start());
-}
+QString EditLine::selected_text() const { return text_.mid(selection_start(), selection_end() - selection_start()); }
 
 qsizetype EditLine::clamped(qsizetype position) const {
     position = std::clamp<qsizetype>(position, 0, text_.size());
@@ -55,7 +53,11 @@ void EditLine::add(Command command, qsizetype separator_cursor) {
     history_.erase(history_.begin() + static_cast<std::ptrdiff_t>(undo_state_), history_.end());
     if (separator_ && undo_state_ > 0 && history_.back().kind != Kind::separator) {
         const bool selection = has_selection();
-        history_.push_back({Kind::separator, separator_cursor, {}, separator_cursor, selection ? selection_start() : 0,
+        history_.push_back({Kind::separator,
+                            separator_cursor,
+                            {},
+                            separator_cursor,
+                            selection ? selection_start() : 0,
                             selection ? selection_end() : 0});
     }
     separator_ = false;

@@ -73,7 +73,15 @@ public:
 
 private:
     // In the order of the line edit's command types, which its grouping compares.
-    enum class Kind : std::uint8_t { separator, insert, remove, del, remove_selection, delete_selection, set_selection };
+    enum class Kind : std::uint8_t {
+        separator,
+        insert,
+        remove,
+        del,
+        remove_selection,
+        delete_selection,
+        set_selection
+    };
 
     // An insertion or removal of `text` at `position`; the cursor and selection a selection command or a
     // separator restores.

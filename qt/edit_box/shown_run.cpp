@@ -9,8 +9,8 @@ namespace qt_shell {
 namespace {
 
 bool shown_as_space(QChar c) {
-    return (c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
-           c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter;
+    return (c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+           c == QChar::ObjectReplacementCharacter;
 }
 
 // A run boundary never falls between the halves of a surrogate pair.

@@ -8,10 +8,10 @@
 namespace box_store {
 
 struct access {
-  char kind;  // 'g' get, 's' set
-  std::string box;
-  std::string text;  // the text set, or the text got ("" for none)
-  bool operator==(const access&) const = default;
+    char kind;  // 'g' get, 's' set
+    std::string box;
+    std::string text;  // the text set, or the text got ("" for none)
+    bool operator==(const access&) const = default;
 };
 
 extern std::map<std::string, std::string> boxes;  // a missing box is empty

@@ -127,8 +127,10 @@ struct Pair {
 
     // Focus first, so that the caret is in the first phase of its blinking in both.
     QImage look_of(QWidget& box, bool focused) {
-        if (focused) box.setFocus(Qt::OtherFocusReason);
-        else window.setFocus();
+        if (focused)
+            box.setFocus(Qt::OtherFocusReason);
+        else
+            window.setFocus();
         if (box.hasFocus() != focused) qFatal("the box did not take or leave the focus");
         return box.grab().toImage();
     }
@@ -166,7 +168,8 @@ Outcome run(Pair& pair, Box& box, const Steps& steps) {
 // On a difference both images are left in the temporary folder for a look.
 bool same_pixels(const QImage& actual, const QImage& expected, const QString& what) {
     if (actual == expected) return true;
-    const QString stem = QDir::temp().filePath(u"edit_box-"_s + QString(what).replace(QRegularExpression(u"\\W+"_s), u"_"_s));
+    const QString stem =
+        QDir::temp().filePath(u"edit_box-"_s + QString(what).replace(QRegularExpression(u"\\W+"_s), u"_"_s));
     actual.save(stem + u"-ours.png"_s);
     expected.save(stem + u"-platform.png"_s);
     qWarning("pixels differ; see %s-*.png", qPrintable(stem));
@@ -190,89 +193,106 @@ private Q_SLOTS:
         const auto alt = Qt::AltModifier;
         QTest::newRow("typing") << u""_s << Steps{type(u"12.5e3"_s)};
         QTest::newRow("typing replaces a selection") << u"100"_s << Steps{key(Qt::Key_A, ctrl), type(u"7"_s)};
-        QTest::newRow("backspace and delete") << u"12345"_s
-            << Steps{key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Backspace), key(Qt::Key_Delete)};
-        QTest::newRow("home, end, shift selections") << u"142.857"_s
-            << Steps{key(Qt::Key_Home), key(Qt::Key_Right, shift), key(Qt::Key_Right, shift), key(Qt::Key_End, shift),
-                     key(Qt::Key_Left), type(u"9"_s)};
-        QTest::newRow("arrows with a selection") << u"abcdef"_s
+        QTest::newRow("backspace and delete")
+            << u"12345"_s << Steps{key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Backspace), key(Qt::Key_Delete)};
+        QTest::newRow("home, end, shift selections")
+            << u"142.857"_s << Steps{key(Qt::Key_Home),       key(Qt::Key_Right, shift), key(Qt::Key_Right, shift),
+                                     key(Qt::Key_End, shift), key(Qt::Key_Left),         type(u"9"_s)};
+        QTest::newRow("arrows with a selection")
+            << u"abcdef"_s
             << Steps{key(Qt::Key_Left, shift), key(Qt::Key_Left, shift), key(Qt::Key_Right), type(u"x"_s),
-                     key(Qt::Key_Home, shift), key(Qt::Key_Left), type(u"y"_s)};
-        QTest::newRow("left with a rightward selection") << u"12 ab 3"_s
-            << Steps{key(Qt::Key_Home), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right, shift),
-                     key(Qt::Key_Right, shift), key(Qt::Key_Right, shift), key(Qt::Key_Left)};
-        QTest::newRow("right with a leftward selection") << u"12 ab 3"_s
+                     key(Qt::Key_Home, shift), key(Qt::Key_Left),        type(u"y"_s)};
+        QTest::newRow("left with a rightward selection")
+            << u"12 ab 3"_s << Steps{key(Qt::Key_Home),         key(Qt::Key_Right),        key(Qt::Key_Right),
+                                     key(Qt::Key_Right, shift), key(Qt::Key_Right, shift), key(Qt::Key_Right, shift),
+                                     key(Qt::Key_Left)};
+        QTest::newRow("right with a leftward selection")
+            << u"12 ab 3"_s
             << Steps{key(Qt::Key_Left), key(Qt::Key_Left, shift), key(Qt::Key_Left, shift), key(Qt::Key_Left, shift),
                      key(Qt::Key_Right)};
         QTest::newRow("words") << u"12 345 6789"_s
-            << Steps{key(Qt::Key_Left, ctrl), key(Qt::Key_Left, ctrl), key(Qt::Key_Right, ctrl | shift),
-                     key(Qt::Key_Backspace, ctrl), key(Qt::Key_Delete, ctrl)};
-        QTest::newRow("ctrl+backspace at the start") << u"12 ab 3"_s
-            << Steps{key(Qt::Key_Home), key(Qt::Key_Backspace, ctrl)};
-        QTest::newRow("ctrl+backspace after a rightward selection") << u"12 ab 3"_s
-            << Steps{key(Qt::Key_Home), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right),
-                     key(Qt::Key_Right, shift), key(Qt::Key_Right, shift), key(Qt::Key_Backspace, ctrl)};
-        QTest::newRow("ctrl+backspace after a leftward selection") << u"12 ab 3"_s
+                               << Steps{key(Qt::Key_Left, ctrl), key(Qt::Key_Left, ctrl),
+                                        key(Qt::Key_Right, ctrl | shift), key(Qt::Key_Backspace, ctrl),
+                                        key(Qt::Key_Delete, ctrl)};
+        QTest::newRow("ctrl+backspace at the start")
+            << u"12 ab 3"_s << Steps{key(Qt::Key_Home), key(Qt::Key_Backspace, ctrl)};
+        QTest::newRow("ctrl+backspace after a rightward selection")
+            << u"12 ab 3"_s << Steps{key(Qt::Key_Home),           key(Qt::Key_Right),        key(Qt::Key_Right),
+                                     key(Qt::Key_Right),          key(Qt::Key_Right, shift), key(Qt::Key_Right, shift),
+                                     key(Qt::Key_Backspace, ctrl)};
+        QTest::newRow("ctrl+backspace after a leftward selection")
+            << u"12 ab 3"_s
             << Steps{key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left, shift), key(Qt::Key_Left, shift),
                      key(Qt::Key_Backspace, ctrl)};
-        QTest::newRow("ctrl+shift+backspace in a word") << u"12 ab 3"_s
+        QTest::newRow("ctrl+shift+backspace in a word")
+            << u"12 ab 3"_s
             << Steps{key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Backspace, ctrl | shift)};
-        QTest::newRow("ctrl+shift+backspace over a selection") << u"12 ab 3"_s
+        QTest::newRow("ctrl+shift+backspace over a selection")
+            << u"12 ab 3"_s
             << Steps{key(Qt::Key_Left), key(Qt::Key_Left, shift), key(Qt::Key_Left, shift), key(Qt::Key_Left, shift),
                      key(Qt::Key_Backspace, ctrl | shift)};
-        QTest::newRow("alt+backspace") << u"12 ab 3"_s << Steps{key(Qt::Key_Backspace, alt), key(Qt::Key_Backspace, alt)};
-        QTest::newRow("alt+shift+backspace") << u"12 ab 3"_s
+        QTest::newRow("alt+backspace") << u"12 ab 3"_s
+                                       << Steps{key(Qt::Key_Backspace, alt), key(Qt::Key_Backspace, alt)};
+        QTest::newRow("alt+shift+backspace")
+            << u"12 ab 3"_s
             << Steps{key(Qt::Key_Backspace), key(Qt::Key_Backspace, alt), key(Qt::Key_Backspace, alt | shift)};
         QTest::newRow("shift+backspace") << u"12 ab 3"_s << Steps{key(Qt::Key_Backspace, shift)};
         QTest::newRow("ctrl+u") << u"12 ab 3"_s << Steps{key(Qt::Key_Left), key(Qt::Key_U, ctrl), type(u"9"_s)};
         QTest::newRow("ctrl+u, then paste") << u"12 ab 3"_s << Steps{key(Qt::Key_U, ctrl), key(Qt::Key_V, ctrl)};
-        QTest::newRow("ctrl+k") << u"12 ab 3"_s << Steps{key(Qt::Key_Left, ctrl), key(Qt::Key_Left, ctrl), key(Qt::Key_K, ctrl)};
-        QTest::newRow("ctrl+d and ctrl+e") << u"12 ab 3"_s
-            << Steps{key(Qt::Key_Home), key(Qt::Key_D, ctrl), key(Qt::Key_E, ctrl), type(u"0"_s)};
-        QTest::newRow("ctrl+home, ctrl+end, ctrl+up") << u"12 ab 3"_s
+        QTest::newRow("ctrl+k") << u"12 ab 3"_s
+                                << Steps{key(Qt::Key_Left, ctrl), key(Qt::Key_Left, ctrl), key(Qt::Key_K, ctrl)};
+        QTest::newRow("ctrl+d and ctrl+e")
+            << u"12 ab 3"_s << Steps{key(Qt::Key_Home), key(Qt::Key_D, ctrl), key(Qt::Key_E, ctrl), type(u"0"_s)};
+        QTest::newRow("ctrl+home, ctrl+end, ctrl+up")
+            << u"12 ab 3"_s
             << Steps{key(Qt::Key_Left), key(Qt::Key_Home, ctrl), key(Qt::Key_Up, ctrl), key(Qt::Key_End, ctrl | shift)};
         QTest::newRow("alt+arrows") << u"12 ab 3"_s << Steps{key(Qt::Key_Left, alt), key(Qt::Key_Right, alt | shift)};
         QTest::newRow("undo and redo") << u"5"_s
-            << Steps{type(u"00"_s), key(Qt::Key_Left), type(u"1"_s), key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl),
-                     key(Qt::Key_Y, ctrl)};
-        QTest::newRow("ctrl+shift+z redoes") << u"5"_s
-            << Steps{type(u"00"_s), key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl | shift)};
-        QTest::newRow("undo: delete a selection, then type") << u"12345"_s
+                                       << Steps{type(u"00"_s),        key(Qt::Key_Left),    type(u"1"_s),
+                                                key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl), key(Qt::Key_Y, ctrl)};
+        QTest::newRow("ctrl+shift+z redoes")
+            << u"5"_s << Steps{type(u"00"_s), key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl | shift)};
+        QTest::newRow("undo: delete a selection, then type")
+            << u"12345"_s
             << Steps{key(Qt::Key_Left, shift), key(Qt::Key_Left, shift), key(Qt::Key_Delete), type(u"67"_s),
                      key(Qt::Key_Z, ctrl)};
-        QTest::newRow("undo: type over a selection") << u"12345"_s
-            << Steps{key(Qt::Key_Home), key(Qt::Key_Right, shift), type(u"9"_s), key(Qt::Key_Z, ctrl)};
-        QTest::newRow("undo: backspaces, then type") << u"12345"_s
-            << Steps{key(Qt::Key_Backspace), key(Qt::Key_Backspace), type(u"8"_s), key(Qt::Key_Z, ctrl),
-                     key(Qt::Key_Z, ctrl), key(Qt::Key_Y, ctrl)};
-        QTest::newRow("undo: delete, then type") << u"12345"_s
+        QTest::newRow("undo: type over a selection")
+            << u"12345"_s << Steps{key(Qt::Key_Home), key(Qt::Key_Right, shift), type(u"9"_s), key(Qt::Key_Z, ctrl)};
+        QTest::newRow("undo: backspaces, then type")
+            << u"12345"_s << Steps{key(Qt::Key_Backspace), key(Qt::Key_Backspace), type(u"8"_s),
+                                   key(Qt::Key_Z, ctrl),   key(Qt::Key_Z, ctrl),   key(Qt::Key_Y, ctrl)};
+        QTest::newRow("undo: delete, then type")
+            << u"12345"_s
             << Steps{key(Qt::Key_Home), key(Qt::Key_Delete), key(Qt::Key_Delete), type(u"0"_s), key(Qt::Key_Z, ctrl)};
-        QTest::newRow("undo: typing, a move, typing") << u""_s
-            << Steps{type(u"12"_s), key(Qt::Key_Home), type(u"3"_s), key(Qt::Key_End), type(u"4"_s),
-                     key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl), key(Qt::Key_Y, ctrl), key(Qt::Key_Y, ctrl)};
-        QTest::newRow("undo: a paste alone") << u"12"_s
-            << Steps{on_clipboard(u"34"_s), type(u"5"_s), key(Qt::Key_V, ctrl), type(u"6"_s), key(Qt::Key_Z, ctrl),
-                     key(Qt::Key_Z, ctrl), key(Qt::Key_Y, ctrl)};
-        QTest::newRow("undo: cut and word deletes") << u"12 345 6789"_s
+        QTest::newRow("undo: typing, a move, typing")
+            << u""_s << Steps{type(u"12"_s),        key(Qt::Key_Home),    type(u"3"_s),
+                              key(Qt::Key_End),     type(u"4"_s),         key(Qt::Key_Z, ctrl),
+                              key(Qt::Key_Z, ctrl), key(Qt::Key_Y, ctrl), key(Qt::Key_Y, ctrl)};
+        QTest::newRow("undo: a paste alone")
+            << u"12"_s << Steps{on_clipboard(u"34"_s), type(u"5"_s),         key(Qt::Key_V, ctrl), type(u"6"_s),
+                                key(Qt::Key_Z, ctrl),  key(Qt::Key_Z, ctrl), key(Qt::Key_Y, ctrl)};
+        QTest::newRow("undo: cut and word deletes")
+            << u"12 345 6789"_s
             << Steps{key(Qt::Key_Backspace, ctrl), key(Qt::Key_Left, shift), key(Qt::Key_X, ctrl), key(Qt::Key_Home),
-                     key(Qt::Key_Delete, ctrl), key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl),
-                     key(Qt::Key_Y, ctrl), key(Qt::Key_Y, ctrl)};
+                     key(Qt::Key_Delete, ctrl),    key(Qt::Key_Z, ctrl),     key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl),
+                     key(Qt::Key_Y, ctrl),         key(Qt::Key_Y, ctrl)};
         QTest::newRow("cut and paste") << u"3.14159"_s
-            << Steps{key(Qt::Key_Home), key(Qt::Key_Right, shift), key(Qt::Key_X, ctrl), key(Qt::Key_End),
-                     key(Qt::Key_V, ctrl), key(Qt::Key_V, ctrl)};
-        QTest::newRow("shift+delete, ctrl+insert, shift+insert") << u"3.14159"_s
-            << Steps{key(Qt::Key_Left, shift), key(Qt::Key_Delete, shift), key(Qt::Key_Left, shift),
-                     key(Qt::Key_Insert, ctrl), key(Qt::Key_Home), key(Qt::Key_Insert, shift)};
-        QTest::newRow("ctrl+shift+insert") << u"3.14"_s
-            << Steps{on_clipboard(u"clip"_s), on_primary(u"primary"_s), key(Qt::Key_Insert, ctrl | shift)};
-        QTest::newRow("keyboard selections reach the primary selection") << u"12 ab 3"_s
-            << Steps{key(Qt::Key_Left, shift), key(Qt::Key_Left, shift | ctrl)};
+                                       << Steps{key(Qt::Key_Home), key(Qt::Key_Right, shift), key(Qt::Key_X, ctrl),
+                                                key(Qt::Key_End),  key(Qt::Key_V, ctrl),      key(Qt::Key_V, ctrl)};
+        QTest::newRow("shift+delete, ctrl+insert, shift+insert")
+            << u"3.14159"_s << Steps{key(Qt::Key_Left, shift),  key(Qt::Key_Delete, shift), key(Qt::Key_Left, shift),
+                                     key(Qt::Key_Insert, ctrl), key(Qt::Key_Home),          key(Qt::Key_Insert, shift)};
+        QTest::newRow("ctrl+shift+insert")
+            << u"3.14"_s << Steps{on_clipboard(u"clip"_s), on_primary(u"primary"_s), key(Qt::Key_Insert, ctrl | shift)};
+        QTest::newRow("keyboard selections reach the primary selection")
+            << u"12 ab 3"_s << Steps{key(Qt::Key_Left, shift), key(Qt::Key_Left, shift | ctrl)};
         QTest::newRow("select all reaches the primary selection") << u"12 ab 3"_s << Steps{key(Qt::Key_A, ctrl)};
-        QTest::newRow("full-width and Chinese") << u"１２"_s
-            << Steps{type(u"．５元"_s), key(Qt::Key_Left), key(Qt::Key_Backspace)};
-        QTest::newRow("a surrogate pair goes at once") << u"a\U0001F600b"_s
+        QTest::newRow("full-width and Chinese")
+            << u"１２"_s << Steps{type(u"．５元"_s), key(Qt::Key_Left), key(Qt::Key_Backspace)};
+        QTest::newRow("a surrogate pair goes at once")
+            << u"a\U0001F600b"_s
             << Steps{key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Right, shift), key(Qt::Key_Delete),
-                     key(Qt::Key_End), key(Qt::Key_Left), key(Qt::Key_Backspace)};
+                     key(Qt::Key_End),  key(Qt::Key_Left), key(Qt::Key_Backspace)};
         QTest::newRow("ctrl letters type nothing") << u"8"_s << Steps{key(Qt::Key_B, ctrl), key(Qt::Key_Q, ctrl)};
     }
 
@@ -318,15 +338,24 @@ private Q_SLOTS:
         const auto shift = Qt::ShiftModifier;
         const auto alt = Qt::AltModifier;
         const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-            {Qt::Key_A, {}},           {Qt::Key_A, shift},        {Qt::Key_A, ctrl},           {Qt::Key_C, ctrl},
-            {Qt::Key_V, ctrl},         {Qt::Key_X, ctrl},         {Qt::Key_Z, ctrl},           {Qt::Key_Y, ctrl},
-            {Qt::Key_Z, ctrl | shift}, {Qt::Key_U, ctrl},         {Qt::Key_K, ctrl},           {Qt::Key_E, ctrl},
-            {Qt::Key_D, ctrl},         {Qt::Key_B, ctrl},         {Qt::Key_Left, {}},          {Qt::Key_Left, shift},
-            {Qt::Key_Left, ctrl},      {Qt::Key_Right, ctrl | shift}, {Qt::Key_Left, alt},     {Qt::Key_Home, {}},
-            {Qt::Key_Home, ctrl},      {Qt::Key_End, ctrl | shift}, {Qt::Key_Backspace, {}},   {Qt::Key_Backspace, ctrl},
-            {Qt::Key_Backspace, alt},  {Qt::Key_Delete, {}},      {Qt::Key_Delete, ctrl},      {Qt::Key_Delete, shift},
-            {Qt::Key_Insert, ctrl},    {Qt::Key_Insert, shift},   {Qt::Key_Up, {}},            {Qt::Key_Tab, {}},
-            {Qt::Key_Escape, {}},      {Qt::Key_Return, {}},      {Qt::Key_F1, {}},            {Qt::Key_1, Qt::KeypadModifier},
+            {Qt::Key_A, {}},           {Qt::Key_A, shift},
+            {Qt::Key_A, ctrl},         {Qt::Key_C, ctrl},
+            {Qt::Key_V, ctrl},         {Qt::Key_X, ctrl},
+            {Qt::Key_Z, ctrl},         {Qt::Key_Y, ctrl},
+            {Qt::Key_Z, ctrl | shift}, {Qt::Key_U, ctrl},
+            {Qt::Key_K, ctrl},         {Qt::Key_E, ctrl},
+            {Qt::Key_D, ctrl},         {Qt::Key_B, ctrl},
+            {Qt::Key_Left, {}},        {Qt::Key_Left, shift},
+            {Qt::Key_Left, ctrl},      {Qt::Key_Right, ctrl | shift},
+            {Qt::Key_Left, alt},       {Qt::Key_Home, {}},
+            {Qt::Key_Home, ctrl},      {Qt::Key_End, ctrl | shift},
+            {Qt::Key_Backspace, {}},   {Qt::Key_Backspace, ctrl},
+            {Qt::Key_Backspace, alt},  {Qt::Key_Delete, {}},
+            {Qt::Key_Delete, ctrl},    {Qt::Key_Delete, shift},
+            {Qt::Key_Insert, ctrl},    {Qt::Key_Insert, shift},
+            {Qt::Key_Up, {}},          {Qt::Key_Tab, {}},
+            {Qt::Key_Escape, {}},      {Qt::Key_Return, {}},
+            {Qt::Key_F1, {}},          {Qt::Key_1, Qt::KeypadModifier},
         };
         Pair pair;
         pair.set_text(u"12 ab 3"_s);
@@ -334,13 +363,14 @@ private Q_SLOTS:
             bool taken[2];
             int i = 0;
             for (QWidget* box : {static_cast<QWidget*>(pair.reference), static_cast<QWidget*>(pair.ours)}) {
-                QKeyEvent event(QEvent::ShortcutOverride, k, m, k <= Qt::Key_AsciiTilde && !(m & ctrl) ? QString(QChar(k)) : QString());
+                QKeyEvent event(QEvent::ShortcutOverride, k, m,
+                                k <= Qt::Key_AsciiTilde && !(m & ctrl) ? QString(QChar(k)) : QString());
                 event.ignore();
                 QApplication::sendEvent(box, &event);
                 taken[i++] = event.isAccepted();
             }
             QVERIFY2(taken[0] == taken[1], qPrintable(QKeySequence(m | k).toString() + u" taken by the line edit: "_s +
-                                                     (taken[0] ? u"yes"_s : u"no"_s)));
+                                                      (taken[0] ? u"yes"_s : u"no"_s)));
         }
     }
 
@@ -368,22 +398,26 @@ private Q_SLOTS:
         const auto shift = Qt::ShiftModifier;
         const QString text = u"12 345 6789"_s;
         QTest::newRow("click") << text << Steps{mouse(Step::click, 60), type(u"0"_s)};
-        QTest::newRow("click, shift+click") << text << Steps{mouse(Step::click, 40), mouse(Step::click, 120, Qt::LeftButton, shift)};
+        QTest::newRow("click, shift+click")
+            << text << Steps{mouse(Step::click, 40), mouse(Step::click, 120, Qt::LeftButton, shift)};
         QTest::newRow("drag") << text
-            << Steps{mouse(Step::press, 30), mouse(Step::move, 60), mouse(Step::move, 130), mouse(Step::release, 130)};
-        QTest::newRow("drag leftwards, then type") << text
-            << Steps{mouse(Step::press, 140), mouse(Step::move, 50), mouse(Step::release, 50), type(u"x"_s)};
+                              << Steps{mouse(Step::press, 30), mouse(Step::move, 60), mouse(Step::move, 130),
+                                       mouse(Step::release, 130)};
+        QTest::newRow("drag leftwards, then type")
+            << text << Steps{mouse(Step::press, 140), mouse(Step::move, 50), mouse(Step::release, 50), type(u"x"_s)};
         QTest::newRow("double click") << text << Steps{mouse(Step::double_click, 90)};
         QTest::newRow("double click on a space") << text << Steps{mouse(Step::double_click, 70)};
         QTest::newRow("triple click") << text << Steps{mouse(Step::double_click, 90), mouse(Step::click, 90)};
-        QTest::newRow("click beyond the text") << text << Steps{mouse(Step::click, 2), mouse(Step::click, 198, Qt::LeftButton, shift)};
-        QTest::newRow("middle click pastes the primary selection") << text
-            << Steps{on_primary(u"55"_s), mouse(Step::click, 60, Qt::MiddleButton)};
-        QTest::newRow("middle click over a selection") << text
+        QTest::newRow("click beyond the text")
+            << text << Steps{mouse(Step::click, 2), mouse(Step::click, 198, Qt::LeftButton, shift)};
+        QTest::newRow("middle click pastes the primary selection")
+            << text << Steps{on_primary(u"55"_s), mouse(Step::click, 60, Qt::MiddleButton)};
+        QTest::newRow("middle click over a selection")
+            << text
             << Steps{mouse(Step::double_click, 90), on_primary(u"55"_s), mouse(Step::click, 40, Qt::MiddleButton)};
         QTest::newRow("right click changes nothing") << text << Steps{mouse(Step::click, 60, Qt::RightButton)};
-        QTest::newRow("undo after a click") << text
-            << Steps{type(u"4"_s), mouse(Step::click, 50), type(u"5"_s), key(Qt::Key_Z, Qt::ControlModifier)};
+        QTest::newRow("undo after a click")
+            << text << Steps{type(u"4"_s), mouse(Step::click, 50), type(u"5"_s), key(Qt::Key_Z, Qt::ControlModifier)};
     }
 
     void the_mouse_acts_as_on_the_platforms_line_edit() {
@@ -419,18 +453,24 @@ private Q_SLOTS:
         for (QWidget* box : {static_cast<QWidget*>(pair.reference), static_cast<QWidget*>(pair.ours)}) {
             QMimeData data;
             data.setData(format, QByteArray("１２"));
-            if (focused) box->setFocus(Qt::OtherFocusReason);
-            else pair.window.setFocus();
+            if (focused)
+                box->setFocus(Qt::OtherFocusReason);
+            else
+                pair.window.setFocus();
             const QPoint over(90, mouse_y);
             QDragEnterEvent enter(over, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(box, &enter);
-            QDragMoveEvent moved(QPoint(60, mouse_y), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QDragMoveEvent moved(QPoint(60, mouse_y), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                                 Qt::NoModifier);
             QApplication::sendEvent(box, &moved);
             looks.append(box->grab().toImage());  // the caret where the text would go
-            QDropEvent drop(QPointF(60, mouse_y), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QDropEvent drop(QPointF(60, mouse_y), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
             QApplication::sendEvent(box, &drop);
-            QString outcome = u"enter %1 move %2 drop %3 action %4 "_s.arg(enter.isAccepted()).arg(moved.isAccepted())
-                                  .arg(drop.isAccepted()).arg(drop.dropAction());
+            QString outcome = u"enter %1 move %2 drop %3 action %4 "_s.arg(enter.isAccepted())
+                                  .arg(moved.isAccepted())
+                                  .arg(drop.isAccepted())
+                                  .arg(drop.dropAction());
             outcome += box == pair.reference ? state(*pair.reference) : state(*pair.ours);
             QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
             outcome += u", undone: "_s + (box == pair.reference ? state(*pair.reference) : state(*pair.ours));
@@ -487,8 +527,9 @@ private Q_SLOTS:
             QTest::addRow("Chinese and full-width, %s", f) << u"毛利１２．５"_s << focused << Steps{};
             QTest::addRow("control characters show as spaces, %s", f) << u"1\t2\n3\r4"_s << focused << Steps{};
         }
-        QTest::newRow("a selection") << u"100.5"_s << true << Steps{key(Qt::Key_Left, Qt::ShiftModifier),
-                                                                     key(Qt::Key_Left, Qt::ShiftModifier)};
+        QTest::newRow("a selection") << u"100.5"_s << true
+                                     << Steps{key(Qt::Key_Left, Qt::ShiftModifier),
+                                              key(Qt::Key_Left, Qt::ShiftModifier)};
         QTest::newRow("all selected") << u"2.5"_s << true << Steps{key(Qt::Key_A, Qt::ControlModifier)};
     }
 
@@ -521,8 +562,10 @@ private Q_SLOTS:
             int count;
             bool measured;
         };
-        const QList<Walk> walks = {{Qt::Key_Home, 1, true},  {Qt::Key_Right, 4600, true},
-                                   {Qt::Key_Left, 2600, true}, {Qt::Key_End, 1, false},
+        const QList<Walk> walks = {{Qt::Key_Home, 1, true},
+                                   {Qt::Key_Right, 4600, true},
+                                   {Qt::Key_Left, 2600, true},
+                                   {Qt::Key_End, 1, false},
                                    {Qt::Key_Left, 300, false}};
         int step = 0;
         for (const Walk& walk : walks) {
