@@ -1,0 +1,41 @@
+#pragma once
+
+// One window per row of the form: its class, styles, place and font.
+//
+//   label     QuellmarLabel (painted by the program)
+//   edit box  EDIT with a client edge, centred, scrolling sideways, no length limit, white
+//   button    BUTTON, a plain push button (never the default button) with the default GUI font
+//
+// Every control clips its siblings, so one listed earlier in the form covers one listed later; the
+// controls of the page not shown are created hidden.
+
+#include <windows.h>
+
+#include <optional>
+
+#include "shell/form.h"
+#include "win32/fonts.h"
+
+namespace win32_shell {
+
+inline constexpr int first_control_id = 1000;
+
+constexpr int control_id(shell::Row row) { return first_control_id + static_cast<int>(row); }
+std::optional<shell::Row> row_of_control_id(int id);
+
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD extended_style;
+};
+
+ControlClass control_class(const shell::Control& control);
+
+// The height the control is made with: the form's, but for an edit box never lower than one line of its
+// font plus its sunken edge above and below.
+int made_height(const shell::Control& control, HFONT font);
+
+// Creates the control of `row` as a child of `parent` (the tab control), at the bottom of the stack.
+HWND create_control(shell::Row row, HWND parent, Fonts& fonts);
+
+}  // namespace win32_shell
