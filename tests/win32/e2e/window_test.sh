@@ -56,6 +56,12 @@ box() { sed -n "s/^box $1 \{0,1\}//p" <<<"$state"; }
 window_count() { "$wine" "$probe_exe" count 2>/dev/null | tr -d '\r'; }
 windows_shown() { [ "$(window_count)" = "$1" ]; }
 x_windows() { xdotool search --onlyvisible --name '^Quellmar$' 2>/dev/null; }
+x_window_shown() { [ -n "$(x_windows)" ]; }
+# The X window of the one program running, once it is shown.
+shown_x_window() {
+    wait_for "$wait_window_s" x_window_shown || die "the window is not shown on the X screen"
+    x_windows | head -1
+}
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 activate() {  # activate X_WINDOW: makes it the active window and waits until it is
     xdotool windowactivate "$1" >/dev/null 2>&1
@@ -85,8 +91,7 @@ trap stop_programs EXIT
 
 start_program
 wait_for "$wait_window_s" windows_shown 1 || die "no window of the program within ${wait_window_s} s"
-window=$(x_windows | head -1)
-[ -n "$window" ] || die "the window is not shown on the X screen"
+window=$(shown_x_window)
 activate "$window"
 pass "the program shows a window"
 
@@ -214,7 +219,8 @@ keys Tab Tab
 start_program
 if wait_for "$wait_window_s" windows_shown 2; then
     pass "a second start opens a second window"
-    sleep 1
+    two_x_windows() { (($(x_windows | wc -l) == 2)); }
+    wait_for "$wait_window_s" two_x_windows || fail "the second window is not shown on the X screen"
     second=$(x_windows | grep -v -x "$window" | head -1)
     activate "$second"
     type_text 7
@@ -237,7 +243,7 @@ check_end "Alt+F4"
 
 start_program
 wait_for "$wait_window_s" windows_shown 1 || die "the program did not start again"
-activate "$(x_windows | head -1)"
+activate "$(shown_x_window)"
 probe
 read -r left top width _ <<<"$(field window)"
 read -r origin_x origin_y <<<"$(field origin)"
@@ -247,7 +253,7 @@ check_end "the close box"
 
 start_program
 wait_for "$wait_window_s" windows_shown 1 || die "the program did not start again"
-activate "$(x_windows | head -1)"
+activate "$(shown_x_window)"
 keys alt+space
 keys c
 check_end "the system menu's Close (Alt+Space, C)"
@@ -259,7 +265,7 @@ check_end "the end of the session"
 
 start_program
 wait_for "$wait_window_s" windows_shown 1 || die "the program did not start again"
-activate "$(x_windows | head -1)"
+activate "$(shown_x_window)"
 keys Escape
 check_end "Esc"
 
