@@ -10,6 +10,8 @@
 //                      focus NAME                      the control with the focus ("none" for none)
 //                      box NAME TEXT                   each edit box, in the form's order
 //   probe count      how many Quellmar windows there are
+//   probe type TEXT  gives TEXT to the focused control of the active window as an input method does,
+//                    character by character (WM_CHAR)
 //
 // Exit status 1 when there is no window.
 
@@ -96,6 +98,11 @@ int wmain(int argc, wchar_t** argv) {
     HWND window = windows.front();
     for (HWND candidate : windows)
         if (candidate == GetForegroundWindow()) window = candidate;
+    if (what == L"type" && argc > 2) {
+        const HWND focus = focused_in(window);
+        for (const wchar_t* c = argv[2]; *c != L'\0'; ++c) PostMessageW(focus, WM_CHAR, *c, 1);
+        return 0;
+    }
     print_state(window);
     return 0;
 }

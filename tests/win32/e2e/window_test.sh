@@ -110,6 +110,9 @@ expect "the focus starts in 销售额收入编辑框1" "$(field focus)" 销售�
 
 keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
 type_text() { xdotool type --delay 40 "$1"; sleep 0.3; }
+# Full-width digits come as an input method gives them, as characters to the focused box: wine
+# drops a key press whose X key has no Windows key code, which every key mapped to them has.
+type_wide_text() { "$wine" "$probe_exe" type "$1"; sleep 0.3; }
 focus_after() {  # focus_after WHAT EXPECTED KEY...
     local what=$1 expected=$2
     shift 2
@@ -161,12 +164,14 @@ expect "and the gross profit at that price" "$(box 销售价格编辑框8)" 42.8
 keys Tab Tab Tab Tab   # 售价计算结果1 -> 销售价格编辑框7 -> 销售价格编辑框8 -> 清空按钮2 -> 销售额收入编辑框1
 probe
 expect "Tab from 清空按钮2 goes round to 销售额收入编辑框1" "$(field focus)" 销售额收入编辑框1
-type_text '１００'
+type_wide_text '１００'
 keys Tab
-type_text '７０'
-keys Tab space
+type_wide_text '７０'
 probe
 expect "full-width digits reach 销售额收入编辑框1" "$(box 销售额收入编辑框1)" '１００'
+expect "and 销售成本编辑框2" "$(box 销售成本编辑框2)" '７０'
+keys Tab space
+probe
 expect "毛利率计算结果 computes the gross profit from full-width digits" "$(box 毛利额编辑框3)" 30
 expect "and the gross margin" "$(box 毛利率编辑框4)" 30
 keys Tab Tab Tab space
