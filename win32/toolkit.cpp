@@ -163,7 +163,17 @@ shell::Focus Toolkit::focus() const {
     return IsChild(window_, focused) ? shell::Focus{shell::Focus::On::window} : shell::Focus{};
 }
 
-void Toolkit::set_focus(shell::Row row) { SetFocus(controls_[row]); }
+void Toolkit::set_focus(shell::Row row, shell::FocusReason reason) {
+    HWND control = controls_[row];
+    SetFocus(control);
+    // Along the focus cycle an edit box without a selection is entered with its whole text selected.
+    const bool along_cycle = reason == shell::FocusReason::forward || reason == shell::FocusReason::backward;
+    if (along_cycle && shell::controls[row].kind == shell::Kind::edit_box) {
+        DWORD start = 0, end = 0;
+        SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        if (start == end) SendMessageW(control, EM_SETSEL, 0, -1);
+    }
+}
 
 int Toolkit::shown_page() const { return tab_control_->states().selected(); }
 

@@ -39,7 +39,7 @@ public:
     bool is_visible(shell::Row row) const override;
     bool is_enabled(shell::Row row) const override;
     shell::Focus focus() const override;
-    void set_focus(shell::Row row) override;
+    void set_focus(shell::Row row, shell::FocusReason reason) override;
 
     int shown_page() const override;
     void show_page_controls(int page) override;
