@@ -60,10 +60,14 @@ TabControl::TabControl(shell::Toolkit& toolkit, HWND parent, HFONT caption_font)
 }
 
 void TabControl::select(int page) {
-    if (!states_.select(page)) return;
     POINT pointer{};
     GetCursorPos(&pointer);
     ScreenToClient(window_, &pointer);
+    select(page, pointer);
+}
+
+void TabControl::select(int page, POINT pointer) {
+    if (!states_.select(page)) return;
     pointer_at_selection_ = pointer;
     InvalidateRect(window_, nullptr, FALSE);
     shell::on_page_selected(toolkit_, page);
@@ -111,8 +115,9 @@ LRESULT TabControl::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_MOUSEMOVE: on_pointer_moved({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}); return 0;
         case WM_MOUSELEAVE: on_pointer_left(); return 0;
         case WM_LBUTTONDOWN: {
-            const int tab = shell::tab_at(layout_, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
-            if (tab >= 0) select(tab);
+            const POINT pointer{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+            const int tab = shell::tab_at(layout_, {pointer.x, pointer.y});
+            if (tab >= 0) select(tab, pointer);
             return 0;
         }
         // The controls' notifications and colour requests are the main window's business.

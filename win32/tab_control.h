@@ -35,8 +35,11 @@ public:
     const shell::TabStates& states() const { return states_; }
     const std::wstring& caption(int page) const { return captions_[static_cast<std::size_t>(page)]; }
 
-    // Selects a page as a press on its tab does: the highlight is cleared until the pointer moves, the
-    // control repaints and the shell shows the page. Nothing happens for the page shown.
+    // Selects a page as a press on its tab does: the highlight is cleared until the pointer moves from
+    // where it is (`pointer`, in the control's coordinates), the control repaints and the shell shows the
+    // page. Nothing happens for the page shown.
+    void select(int page, POINT pointer);
+    // The same from the keyboard, with the pointer wherever it is.
     void select(int page);
 
     // For the window procedure.

@@ -52,7 +52,9 @@ std::wstring window_text(HWND window) {
 
 }  // namespace
 
-Toolkit::Toolkit() = default;
+Toolkit::Toolkit(RaiseEvent raise_event) : raise_event_(raise_event) {}
+
+void Toolkit::dispatch_control_event(shell::Row owner, int event_number) { shell::dispatch_event(owner, event_number); }
 
 Toolkit::~Toolkit() {
     if (window_ != nullptr) DestroyWindow(window_);
@@ -210,10 +212,10 @@ void Toolkit::on_control_notification(HWND control, int code) {
     if (!row) return;
     switch (shell::controls[*row].kind) {
         case shell::Kind::button:
-            if (code == BN_CLICKED) shell::dispatch_event(*row, shell::button_event::click);
+            if (code == BN_CLICKED) raise_event_(*row, shell::button_event::click);
             break;
         case shell::Kind::edit_box:
-            if (code == EN_CHANGE && !writing_text_) shell::dispatch_event(*row, shell::edit_box_event::content_changed);
+            if (code == EN_CHANGE && !writing_text_) raise_event_(*row, shell::edit_box_event::content_changed);
             break;
         case shell::Kind::label: break;
     }

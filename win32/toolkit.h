@@ -22,7 +22,10 @@ class TabControl;
 
 class Toolkit final : public shell::Toolkit {
 public:
-    Toolkit();
+    // Where the controls' own events go: the shell's dispatch, or a test's record.
+    using RaiseEvent = void (*)(shell::Row owner, int event_number);
+
+    explicit Toolkit(RaiseEvent raise_event = dispatch_control_event);
     ~Toolkit() override;
 
     void initialise() override;
@@ -53,6 +56,7 @@ public:
     // The windows, for the window procedures and the tests.
     HWND main_window() const { return window_; }
     HWND tab_control_window() const;
+    const TabControl& tab_control() const { return *tab_control_; }
     HWND control(shell::Row row) const { return controls_[row]; }
     std::optional<shell::Row> row_of(HWND control) const;
     Fonts& fonts() { return fonts_; }
@@ -67,7 +71,10 @@ public:
     void on_main_window_destroyed();
 
 private:
+    static void dispatch_control_event(shell::Row owner, int event_number);
     void create_controls();
+
+    RaiseEvent raise_event_;
 
     HWND window_ = nullptr;
     std::unique_ptr<TabControl> tab_control_;
