@@ -4,7 +4,10 @@
 #   test  runs every test through CTest, under each font setting of tests/fonts/, then the numeric
 #         core's tests built for other CPUs and Windows (scripts/cross.sh), then all tests again
 #         built with the address, leak and undefined-behaviour sanitizers, then fuzzes the numeric
-#         core for about a minute
+#         core for about a minute, then builds the Windows program and runs its tests under wine
+#         (scripts/windows.sh)
+# and
+#   windows  builds the Windows executables and installers in build-win64/ and build-win32/
 # Safe to run again: packages already present are not reinstalled, and the
 # build is incremental.
 set -euo pipefail
@@ -13,7 +16,8 @@ cd "$(dirname "$0")/.."
 mode=${1:-}
 case "$mode" in
   run|test) ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  windows) exec scripts/windows.sh build ;;
+  *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -52,4 +56,5 @@ else
   scripts/cross.sh
   scripts/sanitize.sh
   scripts/fuzz.sh
+  scripts/windows.sh test
 fi

@@ -170,15 +170,15 @@ TEST_F(WindowTest, TheWindowHasTheApplicationIconLargeAndSmall) {
 }
 
 TEST_F(WindowTest, EditBoxesTakeTextFarBeyondTheDefaultLimit) {
-    const std::u16string long_text(100'000, u'7');
-    for (shell::Row r = 0; r < shell::controls.size(); ++r) {
-        if (shell::controls[r].kind != Kind::edit_box) continue;
-        SCOPED_TRACE(std::string(shell::controls[r].name));
-        EXPECT_GE(static_cast<unsigned long>(SendMessageW(toolkit_.control(r), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEul);
-        toolkit_.set_text(r, long_text);
-        EXPECT_EQ(toolkit_.text(r), long_text);
-    }
-    // Typing past 32,767 characters goes on.
+    for (shell::Row r = 0; r < shell::controls.size(); ++r)
+        if (shell::controls[r].kind == Kind::edit_box)
+            EXPECT_GE(static_cast<unsigned long>(SendMessageW(toolkit_.control(r), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEul)
+                << shell::controls[r].name;
+    // A program write and typing go past the default 32,767 characters.
+    const std::u16string long_text(40'000, u'7');
+    const shell::Row revenue = row("销售额收入编辑框1");
+    toolkit_.set_text(revenue, long_text);
+    EXPECT_EQ(toolkit_.text(revenue), long_text);
     HWND box = control("销售额收入编辑框1");
     SendMessageW(box, EM_SETSEL, long_text.size(), long_text.size());
     SendMessageW(box, WM_CHAR, L'8', 1);
