@@ -4,6 +4,7 @@
 
 #include "shell/fatal_error.h"
 #include "shell/pages.h"
+#include "win32/accessibility.h"
 #include "win32/fonts.h"
 #include "win32/tab_painting.h"
 #include "win32/wide_text.h"
@@ -70,6 +71,7 @@ void TabControl::select(int page, POINT pointer) {
     if (!states_.select(page)) return;
     pointer_at_selection_ = pointer;
     InvalidateRect(window_, nullptr, FALSE);
+    report_tab_selected(window_, page);
     shell::on_page_selected(toolkit_, page);
 }
 
@@ -120,6 +122,8 @@ LRESULT TabControl::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             if (tab >= 0) select(tab, pointer);
             return 0;
         }
+        case WM_GETOBJECT: return tab_control_accessible_object(window_, wparam, lparam);
+        case select_page_message: select(static_cast<int>(wparam)); return 0;
         // The controls' notifications and colour requests are the main window's business.
         case WM_COMMAND:
         case WM_CTLCOLOREDIT:

@@ -170,10 +170,11 @@ TEST_F(WindowTest, TheWindowHasTheApplicationIconLargeAndSmall) {
 }
 
 TEST_F(WindowTest, EditBoxesTakeTextFarBeyondTheDefaultLimit) {
-    for (shell::Row r = 0; r < shell::controls.size(); ++r)
-        if (shell::controls[r].kind == Kind::edit_box)
-            EXPECT_GE(static_cast<unsigned long>(SendMessageW(toolkit_.control(r), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEul)
-                << shell::controls[r].name;
+    for (shell::Row r = 0; r < shell::controls.size(); ++r) {
+        if (shell::controls[r].kind != Kind::edit_box) continue;
+        EXPECT_GE(static_cast<unsigned long>(SendMessageW(toolkit_.control(r), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEul)
+            << shell::controls[r].name;
+    }
     // A program write and typing go past the default 32,767 characters.
     const std::u16string long_text(40'000, u'7');
     const shell::Row revenue = row("销售额收入编辑框1");

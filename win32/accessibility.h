@@ -1,0 +1,32 @@
+#pragma once
+
+// What a screen reader hears of the window's own controls, through Microsoft Active Accessibility:
+//
+// - an edit box: the system's accessible object of the box, named by the label beside it and described
+//   by its calculator's heading (shell::accessible_name, accessible_description), as on Linux; the box
+//   answers WM_GETOBJECT with it;
+// - the tab control: a page tab list whose first two children are its page tabs, named by their
+//   captions without the spaces around them, the selected one marked, each pressed by its default
+//   action; the controls of the pages follow as further children, as the system's object has them.
+// Buttons and labels are named by their texts by the system itself.
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace win32_shell {
+
+class TabControl;
+
+void name_edit_box_for_accessibility(HWND box, std::string_view name, std::string_view description);
+
+// The answer to WM_GETOBJECT for the tab control.
+LRESULT tab_control_accessible_object(HWND tab_control, WPARAM wparam, LPARAM lparam);
+
+// Tells accessibility clients that the selected tab changed.
+void report_tab_selected(HWND tab_control, int page);
+
+// The tab control's message for a page tab's default action: selects page wparam, as a press does.
+inline constexpr UINT select_page_message = WM_APP + 1;
+
+}  // namespace win32_shell
