@@ -24,7 +24,12 @@ class TabControlTest : public WindowTest {
 protected:
     const win32_shell::TabControl& tabs() const { return toolkit_.tab_control(); }
     shell::Rect tab(int i) const { return tabs().layout().tabs[static_cast<std::size_t>(i)]; }
+    // The pointer itself goes there too: the tab control asks the system to report the pointer leaving
+    // it, which it does at once for a pointer elsewhere.
     void pointer_to(int x, int y) {
+        POINT screen{x, y};
+        ClientToScreen(toolkit_.tab_control_window(), &screen);
+        SetCursorPos(screen.x, screen.y);
         PostMessageW(toolkit_.tab_control_window(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
         pump();
     }
