@@ -39,7 +39,7 @@ wait_for() {
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_for 10 grep -q '^[0-9]' "$work/display" || { echo "Xvfb did not start: $(tail -3 "$work/xvfb.log")"; exit 1; }
+wait_for 10 grep -qs '^[0-9]' "$work/display" || { echo "Xvfb did not start: $(tail -3 "$work/xvfb.log")"; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
 
 mkdir -p "$work/config"
