@@ -65,9 +65,9 @@ build build-win32 mingw-w64-i686
 [ "$mode" = build ] && exit 0
 
 # ---- tests -----------------------------------------------------------------------------------------
-ctest --test-dir build-win64 --output-on-failure
+ctest --test-dir build-win64 --output-on-failure --parallel "$(nproc)"
 if [ -n "$no_wine32" ]; then
   echo "32-bit Windows tests skipped: $no_wine32"
 else
-  ctest --test-dir build-win32 --output-on-failure
+  ctest --test-dir build-win32 --output-on-failure --parallel "$(nproc)"
 fi
