@@ -10,17 +10,27 @@
 //                      focus NAME                      the control with the focus ("none" for none)
 //                      box NAME TEXT                   each edit box, in the form's order
 //   probe count      how many Quellmar windows there are
+//   probe accessible the window as a screen reader sees it through Active Accessibility:
+//                      named N                         how many edit boxes and buttons have the name
+//                                                      and description of the Linux window
+//                      misnamed NAME: GOT | GOT        each one that has not
+//                      tabs ROLE CHILDREN SELECTED     the tab control: role, children, selected child
+//                      tab N ROLE STATE NAME           each page tab
+//   probe press-tab N  the default action of page tab N (1 or 2)
 //   probe type TEXT  gives TEXT to the focused control of the active window as an input method does,
 //                    character by character (WM_CHAR)
 //
 // Exit status 1 when there is no window.
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
+#include "shell/control_rules.h"
 #include "shell/form.h"
 #include "win32/form_controls.h"
 #include "win32/main_window.h"
@@ -57,6 +67,70 @@ HWND focused_in(HWND window) {
     info.cbSize = sizeof info;
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
     return info.hwndFocus;
+}
+
+std::string utf8(BSTR text) { return text == nullptr ? std::string() : utf8(std::wstring(text, SysStringLen(text))); }
+
+IAccessible* accessible_of(HWND window) {
+    IAccessible* object = nullptr;
+    AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    return object;
+}
+
+VARIANT child_number(long number) {
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = number;
+    return child;
+}
+
+std::string text_of(IAccessible* object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), long child) {
+    BSTR text = nullptr;
+    (object->*get)(child_number(child), &text);
+    std::string bytes = utf8(text);
+    SysFreeString(text);
+    return bytes;
+}
+
+long number_of(IAccessible* object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), long child) {
+    VARIANT answer;
+    VariantInit(&answer);
+    (object->*get)(child_number(child), &answer);
+    return answer.vt == VT_I4 ? answer.lVal : -1;
+}
+
+HWND tab_control_of(HWND window) { return FindWindowExW(window, nullptr, win32_shell::tab_control_class, nullptr); }
+
+void print_accessible(HWND window) {
+    HWND tabs = tab_control_of(window);
+    int named = 0;
+    for (shell::Row r = 0; r < shell::controls.size(); ++r) {
+        const shell::Control& control = shell::controls[r];
+        if (control.kind == shell::Kind::label) continue;
+        IAccessible* object = accessible_of(GetDlgItem(tabs, win32_shell::control_id(r)));
+        const std::string name = object ? text_of(object, &IAccessible::get_accName, CHILDID_SELF) : "(none)";
+        const std::string description = object ? text_of(object, &IAccessible::get_accDescription, CHILDID_SELF) : "";
+        if (object) object->Release();
+        if (name == shell::accessible_name(control) && description == shell::accessible_description(control))
+            ++named;
+        else
+            std::printf("misnamed %s: %s | %s\n", std::string(control.name).c_str(), name.c_str(), description.c_str());
+    }
+    std::printf("named %d\n", named);
+    IAccessible* list = accessible_of(tabs);
+    if (list == nullptr) return;
+    long children = 0;
+    list->get_accChildCount(&children);
+    VARIANT selection;
+    VariantInit(&selection);
+    list->get_accSelection(&selection);
+    std::printf("tabs %ld %ld %ld\n", number_of(list, &IAccessible::get_accRole, CHILDID_SELF), children,
+                selection.vt == VT_I4 ? selection.lVal : -1);
+    for (long tab = 1; tab <= shell::page_count; ++tab)
+        std::printf("tab %ld %ld %ld %s\n", tab, number_of(list, &IAccessible::get_accRole, tab),
+                    number_of(list, &IAccessible::get_accState, tab), text_of(list, &IAccessible::get_accName, tab).c_str());
+    list->Release();
 }
 
 void print_state(HWND window) {
@@ -98,6 +172,17 @@ int wmain(int argc, wchar_t** argv) {
     HWND window = windows.front();
     for (HWND candidate : windows)
         if (candidate == GetForegroundWindow()) window = candidate;
+    if (what == L"accessible" || what == L"press-tab") {
+        CoInitialize(nullptr);
+        if (what == L"accessible") {
+            print_accessible(window);
+        } else if (IAccessible* list = accessible_of(tab_control_of(window))) {
+            list->accDoDefaultAction(child_number(argc > 2 ? std::wcstol(argv[2], nullptr, 10) : 0));
+            list->Release();
+        }
+        CoUninitialize();
+        return 0;
+    }
     if (what == L"type" && argc > 2) {
         const HWND focus = focused_in(window);
         for (const wchar_t* c = argv[2]; *c != L'\0'; ++c) PostMessageW(focus, WM_CHAR, *c, 1);

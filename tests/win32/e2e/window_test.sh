@@ -125,6 +125,16 @@ click_at() {  # click_at X Y, in the tab control's coordinates
     sleep 0.4
 }
 
+# --- what a screen reader hears, asked from another process as it asks -------------------------------
+accessible=$("$wine" "$probe_exe" accessible 2>/dev/null | tr -d '\r')
+expect "every edit box and button is named and described as on Linux" \
+    "$(sed -n 's/^named //p' <<<"$accessible")$(grep '^misnamed' <<<"$accessible")" 18
+# ROLE_SYSTEM_PAGETABLIST 60, ROLE_SYSTEM_PAGETAB 37; the first tab is child 1 and selected
+read -r role children selected <<<"$(sed -n 's/^tabs //p' <<<"$accessible")"
+expect "the tab control is a page tab list with the first tab selected" "$role $selected" "60 1"
+expect "its first page tab" "$(grep '^tab 1 ' <<<"$accessible" | cut -d' ' -f3,5-)" "37 毛利率计算"
+expect "its second page tab" "$(grep '^tab 2 ' <<<"$accessible" | cut -d' ' -f3,5-)" "37 同比增长计算"
+
 # --- first page: the focus cycle, the price calculator ----------------------------------------------
 first_cycle=(销售额收入编辑框1 销售成本编辑框2 毛利率计算结果 毛利额编辑框3 毛利率编辑框4 清空按钮1
     商品成本编辑框5 商品毛利率编辑框6 售价计算结果1 销售价格编辑框7 销售价格编辑框8 清空按钮2)
@@ -180,6 +190,18 @@ expect "Tab Tab Tab reaches 清空按钮1" "$(field focus)" 清空按钮1
 cleared=$(for name in 销售额收入编辑框1 销售成本编辑框2 毛利额编辑框3 毛利率编辑框4; do box "$name"; done | tr -d '\n')
 expect "清空按钮1 empties its four boxes" "$cleared" ""
 expect "清空按钮1 leaves the price calculator alone" "$(box 销售价格编辑框7)" 142.8571428571
+
+# --- the second page by the second tab's default action, and back by a click on the first ---------
+"$wine" "$probe_exe" press-tab 2 >/dev/null 2>&1
+sleep 0.5
+probe
+expect "the second page tab's default action shows the second page" "$(field page) $(field focus)" "1 清空按钮3"
+click_at 100 10
+probe
+expect "a click on the first tab shows the first page again" "$(field page) $(field focus)" "0 销售额收入编辑框1"
+keys Tab Tab Tab Tab Tab
+probe
+expect "five Tabs go on from there to 清空按钮1" "$(field focus)" 清空按钮1
 
 # --- second page: by a click on its tab --------------------------------------------------------------
 click_at 400 10
