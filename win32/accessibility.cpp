@@ -17,16 +17,17 @@ bool asks_for_client(LPARAM lparam) { return static_cast<LONG>(lparam) == static
 
 bool is_self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// ---- edit boxes ------------------------------------------------------------------------------------
+// ---- edit boxes and buttons ------------------------------------------------------------------------------------
 
-struct BoxTexts {
+struct ControlTexts {
     std::wstring name;
     std::wstring description;
+    long role;  // 0: the system's
 };
 
-class NamedBox final : public AccessibleProxy {
+class NamedControl final : public AccessibleProxy {
 public:
-    NamedBox(IAccessible* inner, const BoxTexts& texts) : AccessibleProxy(inner), texts_(texts) {}
+    NamedControl(IAccessible* inner, const ControlTexts& texts) : AccessibleProxy(inner), texts_(texts) {}
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         return is_self(child) ? answer_text(texts_.name.c_str(), name) : AccessibleProxy::get_accName(child, name);
@@ -34,25 +35,31 @@ public:
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
         return is_self(child) ? answer_text(texts_.description.c_str(), text) : AccessibleProxy::get_accDescription(child, text);
     }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (!is_self(child) || texts_.role == 0) return AccessibleProxy::get_accRole(child, role);
+        role->vt = VT_I4;
+        role->lVal = texts_.role;
+        return S_OK;
+    }
 
 private:
-    BoxTexts texts_;
+    ControlTexts texts_;
 };
 
-constexpr UINT_PTR box_subclass_id = 1;
+constexpr UINT_PTR subclass_id = 1;
 
-LRESULT CALLBACK named_box_procedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                     DWORD_PTR data) {
-    auto* texts = reinterpret_cast<BoxTexts*>(data);
+LRESULT CALLBACK named_control_procedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                         DWORD_PTR data) {
+    auto* texts = reinterpret_cast<ControlTexts*>(data);
     if (message == WM_GETOBJECT && asks_for_client(lparam)) {
-        if (IAccessible* standard = standard_client_object(box)) {
-            return answer_object(new NamedBox(standard, *texts), wparam);
+        if (IAccessible* standard = standard_client_object(control)) {
+            return answer_object(new NamedControl(standard, *texts), wparam);
         }
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(box, named_box_procedure, box_subclass_id);
+        RemoveWindowSubclass(control, named_control_procedure, subclass_id);
         delete texts;
     }
-    return DefSubclassProc(box, message, wparam, lparam);
+    return DefSubclassProc(control, message, wparam, lparam);
 }
 
 // ---- the tab control -------------------------------------------------------------------------------
@@ -188,9 +195,11 @@ private:
 
 }  // namespace
 
-void name_edit_box_for_accessibility(HWND box, std::string_view name, std::string_view description) {
-    auto* texts = new BoxTexts{widen(name), widen(description)};
-    if (!SetWindowSubclass(box, named_box_procedure, box_subclass_id, reinterpret_cast<DWORD_PTR>(texts))) delete texts;
+void name_for_accessibility(HWND control, std::string_view name, std::string_view description, bool button) {
+    // A push button says so even where the system's object of the window does not know the class.
+    auto* texts = new ControlTexts{widen(name), widen(description), button ? ROLE_SYSTEM_PUSHBUTTON : 0};
+    if (!SetWindowSubclass(control, named_control_procedure, subclass_id, reinterpret_cast<DWORD_PTR>(texts)))
+        delete texts;
 }
 
 LRESULT tab_control_accessible_object(HWND tab_control, WPARAM wparam, LPARAM lparam) {

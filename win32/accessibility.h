@@ -2,13 +2,13 @@
 
 // What a screen reader hears of the window's own controls, through Microsoft Active Accessibility:
 //
-// - an edit box: the system's accessible object of the box, named by the label beside it and described
-//   by its calculator's heading (shell::accessible_name, accessible_description), as on Linux; the box
-//   answers WM_GETOBJECT with it;
+// - an edit box or a button: the system's accessible object of the control, named as on Linux (a box
+//   by the label beside it, a button by its caption) and described by its calculator's heading
+//   (shell::accessible_name, accessible_description); the control answers WM_GETOBJECT with it;
 // - the tab control: a page tab list whose first two children are its page tabs, named by their
 //   captions without the spaces around them, the selected one marked, each pressed by its default
 //   action; the controls of the pages follow as further children, as the system's object has them.
-// Buttons and labels are named by their texts by the system itself.
+// Labels are named by their texts by the system itself.
 
 #include <windows.h>
 
@@ -18,7 +18,7 @@ namespace win32_shell {
 
 class TabControl;
 
-void name_edit_box_for_accessibility(HWND box, std::string_view name, std::string_view description);
+void name_for_accessibility(HWND control, std::string_view name, std::string_view description, bool button);
 
 // The answer to WM_GETOBJECT for the tab control.
 LRESULT tab_control_accessible_object(HWND tab_control, WPARAM wparam, LPARAM lparam);

@@ -49,10 +49,10 @@ HWND create_control(shell::Row row, HWND parent, Fonts& fonts) {
     if (window == nullptr) shell::fatal_error("无法创建控件“" + std::string(control.name) + "”。");
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // No length limit: the single-line box's largest, instead of the default 32,767 characters.
-    if (control.kind == shell::Kind::edit_box) {
-        SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
-        name_edit_box_for_accessibility(window, shell::accessible_name(control), shell::accessible_description(control));
-    }
+    if (control.kind == shell::Kind::edit_box) SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
+    if (control.kind != shell::Kind::label)
+        name_for_accessibility(window, shell::accessible_name(control), shell::accessible_description(control),
+                               control.kind == shell::Kind::button);
     SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return window;
 }

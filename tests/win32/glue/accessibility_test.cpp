@@ -61,11 +61,10 @@ TEST_F(AccessibilityTest, BoxesAndButtonsHaveTheNamesOfTheLinuxWindow) {
         IAccessible* object = object_of(toolkit_.control(r));
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(text(object, &IAccessible::get_accName), win32_shell::widen(shell::accessible_name(control)));
-        if (control.kind == shell::Kind::edit_box) {
-            EXPECT_EQ(text(object, &IAccessible::get_accDescription),
-                      win32_shell::widen(shell::accessible_description(control)));
-            EXPECT_EQ(number(object, &IAccessible::get_accRole, CHILDID_SELF), ROLE_SYSTEM_TEXT);
-        }
+        EXPECT_EQ(text(object, &IAccessible::get_accDescription),
+                  win32_shell::widen(shell::accessible_description(control)));
+        EXPECT_EQ(number(object, &IAccessible::get_accRole, CHILDID_SELF),
+                  control.kind == shell::Kind::edit_box ? ROLE_SYSTEM_TEXT : ROLE_SYSTEM_PUSHBUTTON);
         object->Release();
     }
 }
