@@ -33,7 +33,8 @@ public:
         return is_self(child) ? answer_text(texts_.name.c_str(), name) : AccessibleProxy::get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-        return is_self(child) ? answer_text(texts_.description.c_str(), text) : AccessibleProxy::get_accDescription(child, text);
+        return is_self(child) ? answer_text(texts_.description.c_str(), text)
+                              : AccessibleProxy::get_accDescription(child, text);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!is_self(child) || texts_.role == 0) return AccessibleProxy::get_accRole(child, role);

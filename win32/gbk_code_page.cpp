@@ -42,8 +42,8 @@ std::u16string strict_from_code_page(std::string_view bytes) {
     const int length = MultiByteToWideChar(gbk_code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
     if (length <= 0) return {};
     std::u16string text(static_cast<std::size_t>(length), u'\0');
-    MultiByteToWideChar(gbk_code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, reinterpret_cast<wchar_t*>(text.data()),
-                        length);
+    MultiByteToWideChar(gbk_code_page, MB_ERR_INVALID_CHARS, bytes.data(), size,
+                        reinterpret_cast<wchar_t*>(text.data()), length);
     return text;
 }
 

@@ -54,9 +54,9 @@ TabControl::TabControl(shell::Toolkit& toolkit, HWND parent, HFONT caption_font)
                                  shell::tab_row_height(line_height(caption_font_)));
     const shell::Point place = shell::tab_control.place;
     // The window procedure attaches the window to this object at its first message.
-    window_ = CreateWindowExW(0, tab_control_class, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                              place.x, place.y, size.width, size.height, parent, nullptr, GetModuleHandleW(nullptr),
-                              this);
+    window_ =
+        CreateWindowExW(0, tab_control_class, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, place.x,
+                        place.y, size.width, size.height, parent, nullptr, GetModuleHandleW(nullptr), this);
     if (window_ == nullptr) shell::fatal_error("无法创建选项卡控件。");
 }
 

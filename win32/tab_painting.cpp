@@ -28,8 +28,8 @@ void draw_picture(HDC dc, std::span<const shell::PaintStep> picture, HFONT capti
     SelectObject(dc, font_before);
 }
 
-void draw_picture_off_screen(HDC dc, shell::Size size, std::span<const shell::PaintStep> picture,
-                             HFONT caption_font, std::span<const std::wstring> captions) {
+void draw_picture_off_screen(HDC dc, shell::Size size, std::span<const shell::PaintStep> picture, HFONT caption_font,
+                             std::span<const std::wstring> captions) {
     HDC memory = CreateCompatibleDC(dc);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, size.width, size.height);
     const HGDIOBJ bitmap_before = SelectObject(memory, bitmap);

@@ -18,8 +18,8 @@ void draw_picture(HDC dc, std::span<const shell::PaintStep> picture, HFONT capti
                   std::span<const std::wstring> captions);
 
 // Draws the picture into an off-screen bitmap of `size` and copies it to `dc` in one step.
-void draw_picture_off_screen(HDC dc, shell::Size size, std::span<const shell::PaintStep> picture,
-                             HFONT caption_font, std::span<const std::wstring> captions);
+void draw_picture_off_screen(HDC dc, shell::Size size, std::span<const shell::PaintStep> picture, HFONT caption_font,
+                             std::span<const std::wstring> captions);
 
 // The captions' widths in the caption font, for shell::layout_tabs.
 std::vector<int> caption_widths(HFONT caption_font, std::span<const std::wstring> captions);

@@ -150,9 +150,7 @@ void Toolkit::set_text(shell::Row row, std::u16string_view text) {
     writing_text_ = false;
 }
 
-bool Toolkit::is_visible(shell::Row row) const {
-    return (GetWindowLongW(controls_[row], GWL_STYLE) & WS_VISIBLE) != 0;
-}
+bool Toolkit::is_visible(shell::Row row) const { return (GetWindowLongW(controls_[row], GWL_STYLE) & WS_VISIBLE) != 0; }
 
 bool Toolkit::is_enabled(shell::Row row) const { return IsWindowEnabled(controls_[row]) != FALSE; }
 

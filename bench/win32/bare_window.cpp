@@ -46,8 +46,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const shell::Size size = shell::main_window.outer_size;
     HWND window = CreateWindowExW(0, L"BareWindow", L"Bare", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                   (GetSystemMetrics(SM_CXSCREEN) - size.width) / 2,
-                                  (GetSystemMetrics(SM_CYSCREEN) - size.height) / 2, size.width, size.height,
-                                  nullptr, nullptr, instance, nullptr);
+                                  (GetSystemMetrics(SM_CYSCREEN) - size.height) / 2, size.width, size.height, nullptr,
+                                  nullptr, instance, nullptr);
     win32_shell::Fonts fonts;
     const shell::Point tabs = shell::tab_control.place;
     for (const shell::Control& control : shell::controls) {

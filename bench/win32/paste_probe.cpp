@@ -8,8 +8,8 @@
 // digits; with "s", written into the box as one text (WM_SETTEXT) instead of pasted. Run under wine or
 // on Windows.
 
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 
 #include <chrono>
 #include <cstdio>
@@ -25,7 +25,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ms_since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 void print_memory(const char* when) {
     PROCESS_MEMORY_COUNTERS_EX counters{};
@@ -47,7 +49,9 @@ void put_on_clipboard(const std::wstring& text) {
     CloseClipboard();
 }
 
-HWND control(const win32_shell::Toolkit& toolkit, const char* name) { return toolkit.control(*shell::find_control(name)); }
+HWND control(const win32_shell::Toolkit& toolkit, const char* name) {
+    return toolkit.control(*shell::find_control(name));
+}
 
 void measure(win32_shell::Toolkit& toolkit, const std::string& size) {
     const bool wide = size.find('w') != std::string::npos;

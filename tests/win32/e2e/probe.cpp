@@ -22,8 +22,8 @@
 //
 // Exit status 1 when there is no window.
 
-#include <windows.h>
 #include <oleacc.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -47,7 +47,8 @@ std::vector<HWND> quellmar_windows() {
 
 std::string utf8(const std::wstring& text) {
     if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
     return bytes;
@@ -129,7 +130,8 @@ void print_accessible(HWND window) {
                 selection.vt == VT_I4 ? selection.lVal : -1);
     for (long tab = 1; tab <= shell::page_count; ++tab)
         std::printf("tab %ld %ld %ld %s\n", tab, number_of(list, &IAccessible::get_accRole, tab),
-                    number_of(list, &IAccessible::get_accState, tab), text_of(list, &IAccessible::get_accName, tab).c_str());
+                    number_of(list, &IAccessible::get_accState, tab),
+                    text_of(list, &IAccessible::get_accName, tab).c_str());
     list->Release();
 }
 

@@ -52,9 +52,7 @@ TEST_F(WindowTest, EveryRowIsMadeWithItsClassStylesPlaceAndFont) {
         EXPECT_EQ(has(style, WS_VISIBLE), form.page == shell::tab_control.first_page);
         EXPECT_EQ(has(style, WS_TABSTOP), form.takes_focus);
         switch (form.kind) {
-            case Kind::label:
-                EXPECT_EQ(class_of(made), L"QuellmarLabel");
-                break;
+            case Kind::label: EXPECT_EQ(class_of(made), L"QuellmarLabel"); break;
             case Kind::edit_box:
                 EXPECT_EQ(_wcsicmp(class_of(made).c_str(), L"Edit"), 0);
                 EXPECT_TRUE(has(style, ES_CENTER | ES_AUTOHSCROLL));
@@ -87,7 +85,8 @@ TEST_F(WindowTest, EveryRowIsMadeWithItsClassStylesPlaceAndFont) {
             EXPECT_EQ(font.lfWeight, form.font.weight);
             const std::wstring face = form.font.face == shell::FontFace::song ? L"宋体" : L"";
             EXPECT_EQ(std::wstring(font.lfFaceName), face);
-            EXPECT_EQ(font.lfQuality, shell::smoothed(form.font.pixel_size) ? ANTIALIASED_QUALITY : NONANTIALIASED_QUALITY);
+            EXPECT_EQ(font.lfQuality,
+                      shell::smoothed(form.font.pixel_size) ? ANTIALIASED_QUALITY : NONANTIALIASED_QUALITY);
         }
         EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
         if (form.kind != Kind::edit_box) {

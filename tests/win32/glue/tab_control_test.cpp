@@ -50,8 +50,10 @@ protected:
             for (int y = std::max(step.rect.top, 0); y <= std::min(step.rect.bottom(), size.height - 1); ++y)
                 for (int x = std::max(step.rect.left, 0); x <= std::min(step.rect.right(), size.width - 1); ++x) {
                     const auto at = static_cast<std::size_t>(y * size.width + x);
-                    if (step.kind == shell::PaintStep::Kind::fill) expected[at] = step.colour;
-                    else caption[at] = true;
+                    if (step.kind == shell::PaintStep::Kind::fill)
+                        expected[at] = step.colour;
+                    else
+                        caption[at] = true;
                 }
         const Picture picture(toolkit_.tab_control_window(), size.width, size.height);
         int wrong = 0;

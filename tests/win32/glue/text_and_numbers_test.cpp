@@ -44,11 +44,15 @@ TEST(Gbk, CharactersGoThroughCodePage936BothWays) {
 
 TEST(Gbk, WhatGbkLacksIsOneQuestionMarkPerCharacter) {
     const GbkCase cases[] = {
-        {u"1〜2", "1?2"},          // U+301C: no best fit to U+FF5E
-        {u"¥5", "?5"},             // U+00A5: no best fit to Y
-        {u"¯", "?"},               // U+00AF
-        {u"\U0001F600" u"7", "?7"},  // a surrogate pair is one character
-        {u"a\xD800" u"b", "a?b"},     // so is a lone half
+        {u"1〜2", "1?2"},  // U+301C: no best fit to U+FF5E
+        {u"¥5", "?5"},     // U+00A5: no best fit to Y
+        {u"¯", "?"},       // U+00AF
+        {u"\U0001F600"
+         u"7",
+         "?7"},  // a surrogate pair is one character
+        {u"a\xD800"
+         u"b",
+         "a?b"},  // so is a lone half
         {u"\xDC00", "?"},
     };
     for (const GbkCase& c : cases) EXPECT_EQ(encode_gbk(c.text), c.bytes);
@@ -56,7 +60,10 @@ TEST(Gbk, WhatGbkLacksIsOneQuestionMarkPerCharacter) {
 
 TEST(Gbk, BytesThatAreNotGbkReadAsReplacementCharacters) {
     EXPECT_EQ(decode_gbk("1\x81"), u"1\uFFFD");
-    EXPECT_EQ(decode_gbk("\xFF" "2"), u"\uFFFD" u"2");
+    EXPECT_EQ(decode_gbk("\xFF"
+                         "2"),
+              u"\uFFFD"
+              u"2");
     EXPECT_EQ(decode_gbk("\xA3\xB1\x81"), u"１\uFFFD");
 }
 
