@@ -3,8 +3,9 @@
 // An IAccessible that hands every call to another one, the system's standard object of a window, for
 // the accessible objects of the window's controls to change what they must and keep the rest.
 
-#include <oleacc.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <oleacc.h>
 
 namespace win32_shell {
 

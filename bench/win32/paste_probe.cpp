@@ -8,8 +8,9 @@
 // digits; with "s", written into the box as one text (WM_SETTEXT) instead of pasted. Run under wine or
 // on Windows.
 
-#include <psapi.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <psapi.h>
 
 #include <chrono>
 #include <cstdio>

@@ -22,8 +22,9 @@
 //
 // Exit status 1 when there is no window.
 
-#include <oleacc.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <oleacc.h>
 
 #include <cstdio>
 #include <cwchar>
