@@ -7,7 +7,6 @@
 
 #include "shell/control_rules.h"
 #include "win32/accessible_proxy.h"
-#include "win32/tab_control.h"
 #include "win32/wide_text.h"
 
 namespace win32_shell {
@@ -87,7 +86,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         const int page = tab(child);
         if (page < 0) return AccessibleProxy::get_accName(inner_child(child), name);
-        const TabControl* tabs = control();
+        const PageTabs* tabs = control();
         if (tabs == nullptr) return E_FAIL;
         const std::wstring& caption = tabs->caption(page);
         const std::size_t first = caption.find_first_not_of(L' '), last = caption.find_last_not_of(L' ');
@@ -102,7 +101,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         const int page = tab(child);
         if (page < 0) return AccessibleProxy::get_accState(inner_child(child), state);
-        const TabControl* tabs = control();
+        const PageTabs* tabs = control();
         if (tabs == nullptr) return E_FAIL;
         state->vt = VT_I4;
         state->lVal = STATE_SYSTEM_SELECTABLE | (tabs->states().selected() == page ? STATE_SYSTEM_SELECTED : 0) |
@@ -126,7 +125,7 @@ public:
         return accDoDefaultAction(child);
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
-        const TabControl* tabs = control();
+        const PageTabs* tabs = control();
         if (tabs == nullptr) return E_FAIL;
         children->vt = VT_I4;
         children->lVal = tabs->states().selected() + 1;
@@ -135,7 +134,7 @@ public:
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
         const int page = tab(child);
         if (page < 0) return AccessibleProxy::accLocation(left, top, width, height, inner_child(child));
-        const TabControl* tabs = control();
+        const PageTabs* tabs = control();
         if (tabs == nullptr) return E_FAIL;
         const shell::Rect rect = tabs->layout().tabs[static_cast<std::size_t>(page)];
         POINT corner{rect.left, rect.top};
@@ -144,7 +143,7 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
-        if (const TabControl* tabs = control()) {
+        if (const PageTabs* tabs = control()) {
             POINT point{x, y};
             ScreenToClient(window_, &point);
             const int page = shell::tab_at(tabs->layout(), {point.x, point.y});
@@ -186,9 +185,9 @@ private:
         if (child.vt == VT_I4 && child.lVal > page_tabs) child.lVal -= page_tabs;
         return child;
     }
-    const TabControl* control() const {
+    const PageTabs* control() const {
         if (!IsWindow(window_)) return nullptr;
-        return reinterpret_cast<const TabControl*>(GetWindowLongPtrW(window_, GWLP_USERDATA));
+        return reinterpret_cast<const PageTabs*>(SendMessageW(window_, page_tabs_message, 0, 0));
     }
 
     HWND window_;

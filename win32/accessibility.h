@@ -12,11 +12,26 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
+
+#include "shell/tab_strip.h"
 
 namespace win32_shell {
 
-class TabControl;
+// What the tab control's accessible object reads of the control, which answers page_tabs_message with
+// a pointer to it.
+class PageTabs {
+public:
+    virtual const std::wstring& caption(int page) const = 0;
+    virtual const shell::TabLayout& layout() const = 0;
+    virtual const shell::TabStates& states() const = 0;
+
+protected:
+    ~PageTabs() = default;
+};
+
+inline constexpr UINT page_tabs_message = WM_APP + 2;
 
 void name_for_accessibility(HWND control, std::string_view name, std::string_view description, bool button);
 

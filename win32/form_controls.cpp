@@ -13,12 +13,6 @@ constexpr DWORD every_control = WS_CHILD | WS_CLIPSIBLINGS;
 
 }  // namespace
 
-std::optional<shell::Row> row_of_control_id(int id) {
-    const int row = id - first_control_id;
-    if (row < 0 || row >= static_cast<int>(shell::controls.size())) return std::nullopt;
-    return static_cast<shell::Row>(row);
-}
-
 ControlClass control_class(const shell::Control& control) {
     const DWORD focus = control.takes_focus ? WS_TABSTOP : 0;
     switch (control.kind) {

@@ -14,14 +14,10 @@
 #include <optional>
 
 #include "shell/form.h"
+#include "win32/control_ids.h"
 #include "win32/fonts.h"
 
 namespace win32_shell {
-
-inline constexpr int first_control_id = 1000;
-
-constexpr int control_id(shell::Row row) { return first_control_id + static_cast<int>(row); }
-std::optional<shell::Row> row_of_control_id(int id);
 
 struct ControlClass {
     const wchar_t* name;

@@ -5,7 +5,7 @@
 #include "shell/control_rules.h"
 #include "shell/form.h"
 #include "win32/colours.h"
-#include "win32/form_controls.h"
+#include "win32/control_ids.h"
 
 namespace win32_shell {
 namespace {

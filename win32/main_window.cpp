@@ -4,7 +4,6 @@
 #include "shell/focus.h"
 #include "shell/form.h"
 #include "shell/program.h"
-#include "win32/toolkit.h"
 #include "win32/wide_text.h"
 
 namespace win32_shell {
@@ -17,9 +16,9 @@ HICON load_icon(HINSTANCE instance, int width_metric, int height_metric) {
 
 // The focus is on no control of the window: after a restore from the taskbar, or when the system gave
 // it to the window itself.
-bool focus_on_no_control(const Toolkit& toolkit) { return toolkit.focus().on != shell::Focus::On::control; }
+bool focus_on_no_control(const MainWindowOwner& toolkit) { return toolkit.focus().on != shell::Focus::On::control; }
 
-LRESULT handle(Toolkit& toolkit, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT handle(MainWindowOwner& toolkit, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_COMMAND:
             if (lparam != 0) toolkit.on_control_notification(reinterpret_cast<HWND>(lparam), HIWORD(wparam));
@@ -59,7 +58,7 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    auto* toolkit = reinterpret_cast<Toolkit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* toolkit = reinterpret_cast<MainWindowOwner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (toolkit == nullptr || toolkit->main_window() != window) return DefWindowProcW(window, message, wparam, lparam);
     return handle(*toolkit, window, message, wparam, lparam);
 }
@@ -79,13 +78,13 @@ void register_main_window_class(HINSTANCE instance) {
     RegisterClassExW(&window_class);
 }
 
-HWND create_main_window(Toolkit& toolkit, POINT corner, SIZE client_size) {
+HWND create_main_window(MainWindowOwner& owner, POINT corner, SIZE client_size) {
     RECT outer{0, 0, client_size.cx, client_size.cy};
     AdjustWindowRectEx(&outer, main_window_style, FALSE, main_window_extended_style);
     const std::wstring title = widen(shell::main_window.title);
     return CreateWindowExW(main_window_extended_style, main_window_class, title.c_str(), main_window_style, corner.x,
                            corner.y, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), &toolkit);
+                           GetModuleHandleW(nullptr), &owner);
 }
 
 }  // namespace win32_shell

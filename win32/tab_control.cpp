@@ -4,7 +4,6 @@
 
 #include "shell/fatal_error.h"
 #include "shell/pages.h"
-#include "win32/accessibility.h"
 #include "win32/fonts.h"
 #include "win32/tab_painting.h"
 #include "win32/wide_text.h"
@@ -123,6 +122,7 @@ LRESULT TabControl::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         }
         case WM_GETOBJECT: return tab_control_accessible_object(window_, wparam, lparam);
+        case page_tabs_message: return reinterpret_cast<LRESULT>(static_cast<const PageTabs*>(this));
         case select_page_message: select(static_cast<int>(wparam)); return 0;
         // The controls' notifications and colour requests are the main window's business.
         case WM_COMMAND:

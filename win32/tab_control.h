@@ -16,6 +16,7 @@
 #include "shell/form.h"
 #include "shell/tab_strip.h"
 #include "shell/toolkit.h"
+#include "win32/accessibility.h"
 
 namespace win32_shell {
 
@@ -23,7 +24,7 @@ inline constexpr wchar_t tab_control_class[] = L"QuellmarTabControl";
 
 void register_tab_control_class(HINSTANCE instance);
 
-class TabControl {
+class TabControl final : public PageTabs {
 public:
     // Creates the window as a child of `parent` at the form's place, showing the form's first page.
     TabControl(shell::Toolkit& toolkit, HWND parent, HFONT caption_font);
@@ -31,9 +32,9 @@ public:
     TabControl& operator=(const TabControl&) = delete;
 
     HWND window() const { return window_; }
-    const shell::TabLayout& layout() const { return layout_; }
-    const shell::TabStates& states() const { return states_; }
-    const std::wstring& caption(int page) const { return captions_[static_cast<std::size_t>(page)]; }
+    const shell::TabLayout& layout() const override { return layout_; }
+    const shell::TabStates& states() const override { return states_; }
+    const std::wstring& caption(int page) const override { return captions_[static_cast<std::size_t>(page)]; }
 
     // Selects a page as a press on its tab does: the highlight is cleared until the pointer moves from
     // where it is (`pointer`, in the control's coordinates), the control repaints and the shell shows the

@@ -15,12 +15,13 @@
 
 #include "shell/toolkit.h"
 #include "win32/fonts.h"
+#include "win32/main_window.h"
 
 namespace win32_shell {
 
 class TabControl;
 
-class Toolkit final : public shell::Toolkit {
+class Toolkit final : public MainWindowOwner {
 public:
     // Where the controls' own events go: the shell's dispatch, or a test's record.
     using RaiseEvent = void (*)(shell::Row owner, int event_number);
@@ -54,7 +55,7 @@ public:
     void show_fatal_box(std::string_view title, std::string_view message, std::string_view detail) override;
 
     // The windows, for the window procedures and the tests.
-    HWND main_window() const { return window_; }
+    HWND main_window() const override { return window_; }
     HWND tab_control_window() const;
     const TabControl& tab_control() const { return *tab_control_; }
     HWND control(shell::Row row) const { return controls_[row]; }
@@ -66,9 +67,9 @@ public:
     bool pre_translate(const MSG& message);
 
     // Called by the main window's procedure.
-    void on_control_notification(HWND control, int code);
-    LRESULT edit_box_colours(HDC dc, HWND control) const;
-    void on_main_window_destroyed();
+    void on_control_notification(HWND control, int code) override;
+    LRESULT edit_box_colours(HDC dc, HWND control) const override;
+    void on_main_window_destroyed() override;
 
 private:
     static void dispatch_control_event(shell::Row owner, int event_number);
