@@ -42,45 +42,24 @@ for tool in Xvfb openbox xdotool xwininfo xprop dbus-run-session import timeout;
 done
 [ -x "$program" ] || die "program not found or not executable: $program"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/quellmar-e2e.XXXXXX")
-xvfb_pid='' openbox_pid='' bus_pid='' app_pid=''
+source "$(dirname "$0")/../x11_desktop.sh"
+work=$desktop_work
+bus_pid='' app_pid=''
 stop() {
     local pid
-    for pid in "$app_pid" "$bus_pid" "$openbox_pid" "$xvfb_pid"; do
+    for pid in "$app_pid" "$bus_pid"; do
         [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
-    rm -rf "$work"
+    stop_desktop
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-# Waits up to $1 seconds for the command that follows to succeed.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
 # --- display, window manager, program --------------------------------------
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" \
-    </dev/null >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 10 grep -q '^[0-9]' "$work/display" || die "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_desktop "${screen_w}x${screen_h}" || die "no private X screen with openbox"
+unset QT_QPA_PLATFORM
 
-# openbox with its stock configuration, whatever this user's own may say
-mkdir -p "$work/config" "$work/cache" "$work/runtime"
-chmod 700 "$work/runtime"
-XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox </dev/null >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_running || die "openbox did not start: $(tail -3 "$work/openbox.log")"
-
-XDG_RUNTIME_DIR="$work/runtime" dbus-run-session -- \
+dbus-run-session -- \
     sh -c 'echo $$ >"$0.tmp" && mv "$0.tmp" "$0" && exec "$@"' "$work/app.pid" "$program" \
     </dev/null >"$work/app.log" 2>&1 &
 bus_pid=$!

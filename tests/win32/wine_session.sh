@@ -15,38 +15,15 @@ shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine_env.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/quellmar-wine.XXXXXX")
-xvfb_pid='' openbox_pid=''
+source "$here/../x11_desktop.sh"
 stop() {
     WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
-    local pid
-    for pid in "$openbox_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
+    stop_desktop
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 10 grep -qs '^[0-9]' "$work/display" || { echo "Xvfb did not start: $(tail -3 "$work/xvfb.log")"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" openbox </dev/null >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_running || { echo "openbox did not start: $(tail -3 "$work/openbox.log")"; exit 1; }
+start_desktop 1024x768 || exit 1
 
 wine_env "$prefix" "$arch"
 "$@"

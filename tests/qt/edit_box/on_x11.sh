@@ -22,40 +22,12 @@ for tool in Xvfb openbox xprop dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "on_x11.sh: needed tool missing: $tool" >&2; exit 1; }
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/quellmar-x11.XXXXXX")
-xvfb_pid='' openbox_pid=''
-stop() {
-  local pid
-  for pid in "$openbox_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap stop EXIT
+source "$(dirname "$0")/../../x11_desktop.sh"
+trap stop_desktop EXIT
 trap 'exit 130' INT TERM
 
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 10 grep -q '^[0-9]' "$work/display" || { echo "Xvfb did not start: $(tail -3 "$work/xvfb.log")" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME KDE_SESSION_VERSION XDG_CURRENT_DESKTOP
-
-mkdir -p "$work/config" "$work/cache" "$work/runtime"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
-openbox </dev/null >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_running || { echo "openbox did not start: $(tail -3 "$work/openbox.log")" >&2; exit 1; }
+start_desktop 1024x768 || exit 1
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME KDE_SESSION_VERSION XDG_CURRENT_DESKTOP
 
 # Under a session bus of its own, as on a desktop: the themes ask it for their settings.
 dbus-run-session -- env QT_QPA_PLATFORM=xcb "${theme_env[@]}" "$@"
