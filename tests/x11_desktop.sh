@@ -1,5 +1,7 @@
 # A private X screen for a test, sourced by the test's script: Xvfb on a display it finds free
-# (-displayfd) and openbox with its stock configuration. The script calls start_desktop once and
+# (-displayfd) and openbox with its stock configuration. Xvfb runs with -noreset: otherwise it resets
+# when its last client ends, which the readiness check is, and a client that connects during that
+# reset (openbox, under load) is refused with "Failed to open the display". The script calls start_desktop once and
 # stop_desktop when it ends; everything is ended by pid.
 #
 #   desktop_work        a private folder for logs, configuration, cache and runtime; stop_desktop removes it
@@ -30,7 +32,7 @@ start_desktop() {
     local size=$1 attempt
     for attempt in 1 2 3; do
         : >"$desktop_work/display"
-        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$desktop_work/display" \
+        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$desktop_work/display" \
             </dev/null >>"$desktop_work/xvfb.log" 2>&1 &
         desktop_pids+=($!)
         if ! wait_for 10 grep -qs '^[0-9]' "$desktop_work/display"; then

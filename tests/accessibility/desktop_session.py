@@ -100,7 +100,10 @@ class DesktopSession:
         width, height = self.size
         with open(os.path.join(self.work, log_name + ".log"), "wb") as log:
             xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+                 # No reset when the last client ends: the readiness check is that client, and
+                 # openbox connecting during the reset would be refused.
+                 "-noreset"],
                 pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(xvfb)
         os.close(write_end)
