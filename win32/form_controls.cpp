@@ -36,6 +36,8 @@ HWND create_control(shell::Row row, HWND parent, Fonts& fonts) {
     const DWORD shown = control.page == shell::tab_control.first_page ? WS_VISIBLE : 0;
     const HFONT font = fonts.get(control.font);
     const std::wstring text = widen(control.text);
+    // A child window is made below the siblings made before it, so the rows made in the form's order
+    // lie in its stacking order, the first on top.
     HWND window = CreateWindowExW(made.extended_style, made.name, text.c_str(), made.style | shown, control.rect.left,
                                   control.rect.top, control.rect.width, made_height(control, font), parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id(row))),
@@ -47,7 +49,6 @@ HWND create_control(shell::Row row, HWND parent, Fonts& fonts) {
     if (control.kind != shell::Kind::label)
         name_for_accessibility(window, shell::accessible_name(control), shell::accessible_description(control),
                                control.kind == shell::Kind::button);
-    SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return window;
 }
 
