@@ -82,7 +82,7 @@ TEST(Fonts, APixelSizeIsTheEmHeight) {
     }
     ReleaseDC(nullptr, dc);
     EXPECT_EQ(fonts.get(shell::song(12, shell::regular)), fonts.get(shell::song(12, shell::regular)))
-        << "one font per spec";
+        << "one font object for each face, size and weight";
 }
 
 #if defined(__i386__) || defined(__x86_64__)
