@@ -176,6 +176,17 @@ bool same_pixels(const QImage& actual, const QImage& expected, const QString& wh
     return false;
 }
 
+// The same steps on both boxes, from the same text: the same state, clipboards and pixels.
+void same_as_the_line_edit(const QString& start, const Steps& steps) {
+    Pair pair(200);
+    pair.set_text(start);
+    const Outcome expected = run(pair, *pair.reference, steps);
+    const Outcome actual = run(pair, *pair.ours, steps);
+    if (qEnvironmentVariableIsSet("QUELLMAR_SHOW_STATES")) qInfo("%s", qPrintable(expected.state));
+    QCOMPARE(actual.state, expected.state);
+    QVERIFY(same_pixels(actual.look, expected.look, QString::fromLatin1(QTest::currentDataTag())));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -299,13 +310,7 @@ private Q_SLOTS:
     void editing_keys_act_as_on_the_platforms_line_edit() {
         QFETCH(QString, start);
         QFETCH(Steps, steps);
-        Pair pair(200);
-        pair.set_text(start);
-        const Outcome expected = run(pair, *pair.reference, steps);
-        const Outcome actual = run(pair, *pair.ours, steps);
-        if (qEnvironmentVariableIsSet("QUELLMAR_SHOW_STATES")) qInfo("%s", qPrintable(expected.state));
-        QCOMPARE(actual.state, expected.state);
-        QVERIFY(same_pixels(actual.look, expected.look, QString::fromLatin1(QTest::currentDataTag())));
+        same_as_the_line_edit(start, steps);
     }
 
     // The fault the line edit's rules leave out: Ctrl+Backspace deletes only what lies before the cursor.
@@ -423,13 +428,7 @@ private Q_SLOTS:
     void the_mouse_acts_as_on_the_platforms_line_edit() {
         QFETCH(QString, start);
         QFETCH(Steps, steps);
-        Pair pair(200);
-        pair.set_text(start);
-        const Outcome expected = run(pair, *pair.reference, steps);
-        const Outcome actual = run(pair, *pair.ours, steps);
-        if (qEnvironmentVariableIsSet("QUELLMAR_SHOW_STATES")) qInfo("%s", qPrintable(expected.state));
-        QCOMPARE(actual.state, expected.state);
-        QVERIFY(same_pixels(actual.look, expected.look, QString::fromLatin1(QTest::currentDataTag())));
+        same_as_the_line_edit(start, steps);
     }
 
     // Text dragged from another program: the same formats are taken, the caret follows the pointer, the
