@@ -13,7 +13,7 @@ namespace calc {
 namespace {
 
 constexpr std::uint64_t sign_bit = 0x8000000000000000;
-constexpr std::uint64_t infinity_bits = 0x7FF0000000000000;
+constexpr std::uint64_t infinity_bits = positive_infinity_text.bits;
 
 double with_sign(std::uint64_t magnitude_bits, bool negative) {
     return std::bit_cast<double>(magnitude_bits | (negative ? sign_bit : 0));

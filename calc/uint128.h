@@ -20,7 +20,7 @@
 //   - Uint128Native: the compiler's unsigned 128-bit type, where it has one
 //     (GCC and Clang on 64-bit targets).
 // Uint128 is the native one where it exists and the halves otherwise. This
-// header alone makes that choice; the rest of the program uses uint128.
+// header alone makes that choice; the rest of the program uses Uint128.
 #pragma once
 
 #include <bit>

@@ -1,7 +1,7 @@
 // How many random samples the large randomized tests draw. A slow emulator may ask for a share of
 // them with the environment variable QUELLMAR_RANDOM_SAMPLES_PERCENT (1 to 100; anything else
-// counts as 100): the same tests draw the first samples of the same sequences, and every fixed
-// case still runs.
+// counts as 100): the same tests draw fewer samples from the same seeds, and every fixed case
+// still runs.
 #pragma once
 
 #include <cstdlib>
