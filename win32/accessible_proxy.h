@@ -82,9 +82,6 @@ public:
         return inner_->put_accValue(child, value);
     }
 
-protected:
-    IAccessible* inner() const { return inner_; }
-
 private:
     IAccessible* inner_;
     LONG references_ = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The window's fonts as GDI fonts, made once and shared by every control that uses the same spec.
+// The window's fonts as GDI fonts, made once and shared by every control that uses the same face,
+// size and weight.
 //
 // - Sizes are pixels: a negative lfHeight asks for that em height, without internal leading.
 // - 宋体 is asked for by that name; every Chinese Windows has it.

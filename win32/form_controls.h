@@ -6,8 +6,9 @@
 //   edit box  EDIT with a client edge, centred, scrolling sideways, no length limit, white
 //   button    BUTTON, a plain push button (never the default button) with the default GUI font
 //
-// Every control clips its siblings, so one listed earlier in the form covers one listed later; the
-// controls of the page not shown are created hidden.
+// The controls are made in the form's order, each below those made before it, so one listed earlier
+// covers one listed later; each clips its siblings, so painting keeps to that order. The controls of
+// the page not shown are created hidden.
 
 #include <windows.h>
 

@@ -6,6 +6,7 @@
 #include "shell/form.h"
 #include "win32/colours.h"
 #include "win32/control_ids.h"
+#include "win32/wide_text.h"
 
 namespace win32_shell {
 namespace {
@@ -62,10 +63,8 @@ void draw_label(HWND label, HDC dc) {
     GetClientRect(label, &rect);
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
 
-    const int length = GetWindowTextLengthW(label);
-    if (length == 0) return;
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), length + 1)));
+    const std::wstring text = window_text(label);
+    if (text.empty()) return;
 
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);

@@ -11,7 +11,7 @@ namespace {
 
 HICON load_icon(HINSTANCE instance, int width_metric, int height_metric) {
     return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(application_icon_id), IMAGE_ICON,
-                                         GetSystemMetrics(width_metric), GetSystemMetrics(height_metric), 0));
+                                         GetSystemMetrics(width_metric), GetSystemMetrics(height_metric), LR_SHARED));
 }
 
 // The focus is on no control of the window: after a restore from the taskbar, or when the system gave

@@ -43,13 +43,6 @@ shell::WindowPlacement placement_for(const shell::FrameExtents& frame) {
                                primary_screen());
 }
 
-std::wstring window_text(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return text;
-}
-
 }  // namespace
 
 Toolkit::Toolkit(RaiseEvent raise_event) : raise_event_(raise_event) {}
@@ -92,9 +85,9 @@ void Toolkit::create_main_window() {
 
     // Where the real frame differs from the computed one (a caption wrapped, a theme), the window is
     // placed again by it.
-    const shell::WindowPlacement placed = placement_for(measured_frame(window_));
+    const shell::FrameExtents frame = measured_frame(window_);
+    const shell::WindowPlacement placed = placement_for(frame);
     if (placed != planned) {
-        const shell::FrameExtents frame = measured_frame(window_);
         SetWindowPos(window_, nullptr, placed.frame_position.x, placed.frame_position.y,
                      placed.client_size.width + frame.left + frame.right,
                      placed.client_size.height + frame.top + frame.bottom, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -60,7 +60,6 @@ public:
     const TabControl& tab_control() const { return *tab_control_; }
     HWND control(shell::Row row) const { return controls_[row]; }
     std::optional<shell::Row> row_of(HWND control) const;
-    Fonts& fonts() { return fonts_; }
 
     // Shows a key press to the shell's key table before the focused control sees it; true when the
     // shell used it up.

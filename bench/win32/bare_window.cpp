@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 #include "shell/form.h"
 #include "win32/fonts.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "shell/control_rules.h"
-#include "win32/accessibility.h"
 #include "win32/tab_control.h"
 #include "win32/wide_text.h"
 #include "window_fixture.h"

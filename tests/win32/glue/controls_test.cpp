@@ -5,7 +5,6 @@
 #include <string>
 
 #include "shell/fonts.h"
-#include "win32/main_window.h"
 #include "win32/wide_text.h"
 #include "window_fixture.h"
 

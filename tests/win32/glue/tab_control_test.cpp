@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "shell/tab_strip.h"
-#include "win32/colours.h"
 #include "win32/tab_control.h"
 #include "window_fixture.h"
 
