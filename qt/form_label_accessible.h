@@ -5,8 +5,6 @@
 
 namespace qt_shell {
 
-class FormLabel;
-
 // Registers the factory with Qt's accessibility; safe to call more than once.
 void install_form_label_accessibility();
 

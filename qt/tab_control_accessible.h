@@ -6,8 +6,6 @@
 
 namespace qt_shell {
 
-class TabControl;
-
 // Registers the factory with Qt's accessibility; safe to call more than once.
 void install_tab_control_accessibility();
 

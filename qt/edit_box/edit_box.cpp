@@ -66,18 +66,22 @@ void EditBox::cut() {
     changed(true, true);
 }
 
-void EditBox::paste(QClipboard::Mode mode) {
+void EditBox::paste() {
     const std::uint64_t revision = line_.revision();
-    paste_into_line(mode);
+    paste_into_line(QClipboard::Clipboard);
     if (line_.revision() != revision) changed(true, true);
 }
 
-// A paste is a step of its own for undo.
 void EditBox::paste_into_line(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasted.isEmpty() && !line_.has_selection()) return;
+    insert_as_step(pasted);
+}
+
+// A paste, or a replacement from outside, is a step of its own for undo.
+void EditBox::insert_as_step(const QString& text) {
     line_.separate();
-    line_.insert(pasted);
+    line_.insert(text);
     line_.separate();
 }
 
@@ -106,14 +110,11 @@ void EditBox::set_cursor_position(qsizetype position, bool extend) {
     changed(false, false);
 }
 
-// A step of its own for undo, as a paste is.
 void EditBox::replace(qsizetype start, qsizetype end, const QString& text) {
     commit_preedit();
     const std::uint64_t revision = line_.revision();
     line_.select(start, end);
-    line_.separate();
-    line_.insert(text);
-    line_.separate();
+    insert_as_step(text);
     const bool text_changed = line_.revision() != revision;
     changed(text_changed, text_changed);
 }
@@ -338,8 +339,7 @@ bool EditBox::handle_key(QKeyEvent& event) {
             // Ctrl with Backspace, where no standard key claims it (Ctrl+Shift+Backspace, or Ctrl+Backspace
             // on macOS), deletes back to the start of the word; with nothing before the cursor, nothing.
             if (event.key() == Qt::Key_Backspace) {
-                move_cursor(previous_position(line_.cursor(), true), true);
-                if (line_.has_selection()) line_.remove_selection();
+                edit(Edit::delete_start_of_word, event);
                 known = true;
             } else if (up_or_down) {
                 known = true;
@@ -613,7 +613,7 @@ void EditBox::copy_to_selection_clipboard() const {
 // ---- Drops --------------------------------------------------------------------------------------------
 
 // Plain text from anywhere, another program included: the caret follows the pointer, and the text goes in
-// where it is let go, as one more step for undo.
+// where it is let go, undone as typing there would be.
 void EditBox::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void EditBox::dragMoveEvent(QDragMoveEvent* event) {

@@ -33,11 +33,11 @@ public:
     void select_all();
     void copy() const;
     void cut();
-    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    void paste();
     void undo();
     void redo();
     void set_cursor_position(qsizetype position, bool extend = false);
-    // Puts `text` in place of the characters from `start` to `end` as typing over a selection does.
+    // Puts `text` in place of the characters from `start` to `end`, as a step of its own for undo.
     void replace(qsizetype start, qsizetype end, const QString& text);
 
     // Where the caret is drawn, in the box's coordinates.
@@ -92,6 +92,7 @@ private:
     // The key's edit, told to nobody: handle_key tells once what changed.
     void edit(Edit edit, const QKeyEvent& event);
     void paste_into_line(QClipboard::Mode mode);
+    void insert_as_step(const QString& text);
     // Moves the cursor as the line edit does: a preedit is committed (or dropped) first.
     void move_cursor(qsizetype position, bool extend);
     void delete_forward();

@@ -6,7 +6,6 @@
 // QUELLMAR_SHOW_STATES=1 prints the line edit's state after each sequence of keys or clicks.
 
 #include <functional>
-#include <variant>
 
 #include <QApplication>
 #include <QClipboard>
