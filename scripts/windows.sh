@@ -24,7 +24,6 @@ packages=(
   cmake googletest g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix nsis
   qt6-base-dev                      # renders the application icon on this machine
   wine64 fonts-wine xvfb openbox xdotool x11-utils locales fonts-arphic-uming unzip
-  fontconfig fonts-droid-fallback   # the suite's font-setting check runs in every build
 )
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 sudo=()
