@@ -7,6 +7,7 @@
 
 #include "shell/control_rules.h"
 #include "win32/accessible_proxy.h"
+#include "win32/control_ids.h"
 #include "win32/wide_text.h"
 
 namespace win32_shell {
@@ -18,46 +19,41 @@ bool is_self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == C
 
 // ---- edit boxes and buttons ------------------------------------------------------------------------------------
 
-struct ControlTexts {
-    std::wstring name;
-    std::wstring description;
-    long role;  // 0: the system's
-};
-
+// The name, description and role of the control in a row of the form: a push button says so even where
+// the system's object of the window does not know the class.
 class NamedControl final : public AccessibleProxy {
 public:
-    NamedControl(IAccessible* inner, const ControlTexts& texts) : AccessibleProxy(inner), texts_(texts) {}
+    NamedControl(IAccessible* inner, shell::Row row) : AccessibleProxy(inner), control_(shell::controls[row]) {}
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        return is_self(child) ? answer_text(texts_.name.c_str(), name) : AccessibleProxy::get_accName(child, name);
+        return is_self(child) ? answer_text(widen(shell::accessible_name(control_)).c_str(), name)
+                              : AccessibleProxy::get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-        return is_self(child) ? answer_text(texts_.description.c_str(), text)
+        return is_self(child) ? answer_text(widen(shell::accessible_description(control_)).c_str(), text)
                               : AccessibleProxy::get_accDescription(child, text);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (!is_self(child) || texts_.role == 0) return AccessibleProxy::get_accRole(child, role);
+        if (!is_self(child) || control_.kind != shell::Kind::button) return AccessibleProxy::get_accRole(child, role);
         role->vt = VT_I4;
-        role->lVal = texts_.role;
+        role->lVal = ROLE_SYSTEM_PUSHBUTTON;
         return S_OK;
     }
 
 private:
-    ControlTexts texts_;
+    const shell::Control& control_;
 };
 
 constexpr UINT_PTR subclass_id = 1;
 
 LRESULT CALLBACK named_control_procedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                         DWORD_PTR data) {
-    auto* texts = reinterpret_cast<ControlTexts*>(data);
+                                         DWORD_PTR) {
     if (message == WM_GETOBJECT && asks_for_client(lparam)) {
-        if (IAccessible* standard = standard_client_object(control)) {
-            return answer_object(new NamedControl(standard, *texts), wparam);
-        }
+        const std::optional<shell::Row> row = row_of_control_id(GetDlgCtrlID(control));
+        IAccessible* standard = row ? standard_client_object(control) : nullptr;
+        if (standard != nullptr) return answer_object(new NamedControl(standard, *row), wparam);
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, named_control_procedure, subclass_id);
-        delete texts;
     }
     return DefSubclassProc(control, message, wparam, lparam);
 }
@@ -195,12 +191,7 @@ private:
 
 }  // namespace
 
-void name_for_accessibility(HWND control, std::string_view name, std::string_view description, bool button) {
-    // A push button says so even where the system's object of the window does not know the class.
-    auto* texts = new ControlTexts{widen(name), widen(description), button ? ROLE_SYSTEM_PUSHBUTTON : 0};
-    if (!SetWindowSubclass(control, named_control_procedure, subclass_id, reinterpret_cast<DWORD_PTR>(texts)))
-        delete texts;
-}
+void name_for_accessibility(HWND control) { SetWindowSubclass(control, named_control_procedure, subclass_id, 0); }
 
 LRESULT tab_control_accessible_object(HWND tab_control, WPARAM wparam, LPARAM lparam) {
     if (!asks_for_client(lparam)) return DefWindowProcW(tab_control, WM_GETOBJECT, wparam, lparam);

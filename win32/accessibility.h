@@ -13,7 +13,6 @@
 #include <windows.h>
 
 #include <string>
-#include <string_view>
 
 #include "shell/tab_strip.h"
 
@@ -33,7 +32,7 @@ protected:
 
 inline constexpr UINT page_tabs_message = WM_APP + 2;
 
-void name_for_accessibility(HWND control, std::string_view name, std::string_view description, bool button);
+void name_for_accessibility(HWND control);
 
 // The answer to WM_GETOBJECT for the tab control.
 LRESULT tab_control_accessible_object(HWND tab_control, WPARAM wparam, LPARAM lparam);

@@ -46,9 +46,7 @@ HWND create_control(shell::Row row, HWND parent, Fonts& fonts) {
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // No length limit: the single-line box's largest, instead of the default 32,767 characters.
     if (control.kind == shell::Kind::edit_box) SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
-    if (control.kind != shell::Kind::label)
-        name_for_accessibility(window, shell::accessible_name(control), shell::accessible_description(control),
-                               control.kind == shell::Kind::button);
+    if (control.kind != shell::Kind::label) name_for_accessibility(window);
     return window;
 }
 
