@@ -1,6 +1,6 @@
 """Runs one program on a private desktop with accessibility switched on, and exits with its status:
 
-    on_desktop.py PROGRAM [ARGUMENT...]      (under dbus-run-session)
+    tests/on_desktop.sh python3 on_desktop.py PROGRAM [ARGUMENT...]
 
 The program runs on the X server of the desktop, never on the offscreen platform."""
 

@@ -2,7 +2,7 @@
 accessibility bridge switched on as a screen reader switches it on, read and driven through AT-SPI
 by the client library that screen readers use, and by xdotool as a user types and clicks.
 
-    test_atspi.py PROGRAM FORM_DUMP LINE_EDIT_PROBE      (under dbus-run-session)
+    tests/on_desktop.sh python3 test_atspi.py PROGRAM FORM_DUMP LINE_EDIT_PROBE
 
 The expected tree comes from the form itself (FORM_DUMP prints it). Each test starts the program
 afresh. The accessible tree and the events of one click on 计算等于 are printed."""

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a Qt test on the real X11 platform: a private Xvfb (started with -displayfd, so it takes a free
-# display) with openbox, and the xcb platform with the key scheme of a desktop.
+# Runs a Qt test on the real X11 platform, on a private desktop (tests/on_desktop.sh: Xvfb with openbox
+# and a session bus of its own), with the xcb platform and the key scheme of a desktop.
 #
 #   on_x11.sh kde|gnome COMMAND [ARGS...]
 #
@@ -18,16 +18,6 @@ case "$theme" in
   gnome) theme_env=(QT_QPA_PLATFORMTHEME=gnome XDG_CURRENT_DESKTOP=GNOME) ;;
   *) echo "on_x11.sh: no such theme: $theme" >&2; exit 2 ;;
 esac
-for tool in Xvfb openbox xprop dbus-run-session; do
-  command -v "$tool" >/dev/null || { echo "on_x11.sh: needed tool missing: $tool" >&2; exit 1; }
-done
-
-source "$(dirname "$0")/../../x11_desktop.sh"
-trap stop_desktop EXIT
-trap 'exit 130' INT TERM
-
-start_desktop 1024x768 || exit 1
-unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME KDE_SESSION_VERSION XDG_CURRENT_DESKTOP
-
+unset QT_QPA_PLATFORMTHEME KDE_SESSION_VERSION XDG_CURRENT_DESKTOP
 # Under a session bus of its own, as on a desktop: the themes ask it for their settings.
-dbus-run-session -- env QT_QPA_PLATFORM=xcb "${theme_env[@]}" "$@"
+exec bash "$(dirname "$0")/../../on_desktop.sh" env QT_QPA_PLATFORM=xcb "${theme_env[@]}" "$@"
